@@ -32,7 +32,7 @@ fi
 # One entry per module that has windows: the program build/shots/shots_<module> writes
 # "<module>-<name>.png" for each of them.
 SHOTS=(
-  recording   # time-lapse, video and slow-motion panels; main window in time-lapse and slow-motion mode; the calibration question before a series; video panel and main window while recording; the close question during a recording; the box of a recording ended by a full disk; the question before a video replaces a file
+  recording   # time-lapse, video and slow-motion panels; main window in time-lapse and slow-motion mode; the calibration question before a series; video panel and main window while recording; the close question during a recording; the box of a recording ended by a full disk; the question before a video replaces a file; the boxes of a recording and a series that cannot start, with the reason
   camera_driver   # main window on the network camera, and recording it in video mode (starts OrvantaServer); Preferences on "Network camera" and "Device Configuration"; the colour, black-and-white and exposure tool buttons; colour page and exposure page (expert, auto) in their tools; effect page alone (at each level); pipette magnifier over the live image; the boxes of the server's picture window that ended alone and of its screen that ended; the box of a second desktop program on the same server, which gets no live image; the information box of a camera server without a screen
   halvec  # Prior stage drivers: the port dialog, the XY home-run question, both Z activation questions
   big_image  # main window showing a tiled big image, fitted and at one image pixel per screen pixel; the new image's folder dialog and the warning for a folder that is not empty

@@ -3,6 +3,7 @@
 #include "TaCameraIds.h"
 #include "TaCaptureRules.h"
 #include "TaCaptureSettings.h"
+#include "TaCaptureWarning.h"
 #include "TaDeviceSetManager.h"
 #include "TaEntriesUnderWay.h"
 #include "TaGuiHeaderWindow.h"
@@ -560,13 +561,10 @@ QString TaCameraHandler::cameraGoneReason() const
 QString TaCameraHandler::stillRefusedText(const ZuAppStatus& refusal)
 {
     // The reason is the chain of causes below the device library's own line.
-    QStringList reasons;
-    for (ZuAppStatus cause = refusal.getCause(); !cause.isOk(); cause = cause.getCause())
-        reasons << cause.getMessage();
-    if (reasons.isEmpty())
+    if (!refusal.hasCause())
         return tr("Take picture failed. The camera did not take the still.");
     return tr("Take picture failed. The camera did not take the still:\n%1")
-        .arg(ZuDisplayText::isolated(reasons.join(QStringLiteral(": "))));
+        .arg(ZuDisplayText::isolated(refusalReasons(refusal)));
 }
 
 void TaCameraHandler::createRunners()

@@ -249,30 +249,29 @@ void TaSecPanelManipMain::takeDropsOn(QWidget* widget)
 }
 
 // A drag is taken whole by the panel's widgets: the image item inside the view is not asked, so
-// that a drop counts the same wherever on the panel it lands. A drag without a file of this
-// computer (an empty list, a web address) is refused here too: the view would otherwise take it
-// and its scene accept a drop that shows nothing.
+// that a drop counts the same wherever on the panel it lands. A drag without a file (an empty
+// list, a web address) is refused here too: the view would otherwise take it and its scene accept
+// a drop that shows nothing.
 bool TaSecPanelManipMain::handleWidgetDrag(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* drag = static_cast<QDragMoveEvent*>(event);
-        if (draggedFile(drag->mimeData()).isEmpty())
-            drag->ignore();
-        else
+        if (isDraggedFile(drag->mimeData()))
             drag->acceptProposedAction();
+        else
+            drag->ignore();
         return true;
     }
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
-        const QString path = draggedFile(drop->mimeData());
-        if (path.isEmpty()) {
+        if (!isDraggedFile(drop->mimeData())) {
             drop->ignore();
             return true;
         }
         drop->acceptProposedAction();
-        takeDroppedFile(path);
+        takeDrop(drop->mimeData());
         return true;
     }
     default:
@@ -283,6 +282,25 @@ bool TaSecPanelManipMain::handleWidgetDrag(QEvent* event)
 QString TaSecPanelManipMain::draggedFile(const QMimeData* mime)
 {
     return ZuFileName::fromLocalFileUrl(firstUrl(mime));
+}
+
+bool TaSecPanelManipMain::isDraggedFile(const QMimeData* mime)
+{
+    return !draggedFile(mime).isEmpty() || !ZuFileName::otherComputerOf(firstUrl(mime)).isEmpty();
+}
+
+void TaSecPanelManipMain::takeDrop(const QMimeData* mime)
+{
+    const QString path = draggedFile(mime);
+    if (!path.isEmpty()) {
+        takeDroppedFile(path);
+        return;
+    }
+    // Read as a file of this computer, it would be another file, or none.
+    const QUrl url = firstUrl(mime);
+    emit signalFileRefused(url.path(),
+                           tr("The file is on another computer (%1): only files of this computer are shown here.")
+                               .arg(ZuFileName::otherComputerOf(url)));
 }
 
 void TaSecPanelManipMain::takeDroppedFile(const QString& path)
@@ -451,15 +469,14 @@ void TaSecPanelManipMain::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 // Every file is taken, so that one that cannot be shown is told rather than passed over.
 void TaSecPanelManipMain::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
 {
-    m_dropAccepted = !draggedFile(event->mimeData()).isEmpty();
+    m_dropAccepted = isDraggedFile(event->mimeData());
     event->setAccepted(m_dropAccepted);
 }
 
 void TaSecPanelManipMain::dropEvent(QGraphicsSceneDragDropEvent* event)
 {
-    const QString path = draggedFile(event->mimeData());
-    if (!m_dropAccepted || path.isEmpty())
+    if (!m_dropAccepted || !isDraggedFile(event->mimeData()))
         return;
     event->accept();
-    takeDroppedFile(path);
+    takeDrop(event->mimeData());
 }

@@ -17,10 +17,10 @@ class TaSecPanelGsView;
 // The one manipulator of the split view's secondary editor: zooms with the wheel, pinches and the
 // keys "/", "0", "+" and "-", fits every new medium and follows resizes of its window, pans by
 // dragging (after 250 ms, never in fit mode), reports short clicks and swipes, and hands the path
-// of a dropped image file to whoever listens to signalFileDrop. Every file of this computer may be
-// dropped, onto the image or anywhere else on the panel (takeDropsOn); one that is missing or not
-// of an image type (its ending read in any letter case) comes back with the reason through
-// signalFileRefused. A drag that carries no file of this computer (an empty list) is not taken.
+// of a dropped image file to whoever listens to signalFileDrop. Every file may be dropped, onto the
+// image or anywhere else on the panel (takeDropsOn); one that is missing, not of an image type (its
+// ending read in any letter case) or on another computer (file://otherhost/...) comes back with the
+// reason through signalFileRefused. A drag that carries no file (an empty list) is not taken.
 //
 // All zoom values are displayed scales (TaSecPanelGsEditor::getScale): 1.0 is one image pixel per
 // screen pixel. The item scale never exceeds TaZuGsManipZoom::kMaxScale. The zoom mode changes
@@ -56,6 +56,8 @@ public:
     void takeDropsOn(QWidget* widget);
     // The first file of a drag's list when it is a file of this computer; empty otherwise.
     static QString draggedFile(const QMimeData* mime);
+    // Whether a drag's list names a file first, of this computer or of another.
+    static bool isDraggedFile(const QMimeData* mime);
 
     int getGsObjectType() override { return 0; }
     void activate() override;
@@ -93,6 +95,7 @@ private:
     void fitFrame();
     bool handleResize(const QSize& oldSize, const QSize& newSize);
     bool handleWidgetDrag(QEvent* event);
+    void takeDrop(const QMimeData* mime);
     void takeDroppedFile(const QString& path);
 
     QCursor m_glassCursor;

@@ -4,6 +4,7 @@
 #include "ZuAppSettings.h"
 #include "ZuDebugLines.h"
 #include "ZuDisplayText.h"
+#include "ZuFileError.h"
 #include "ZuImage.h"
 #include "ZuMachineTime.h"
 #include "ZuMediaInfo.h"
@@ -85,14 +86,14 @@ void TaTimeLapseSeries::startSeries()
     const QString mediaPath = ZuAppSettings::value(QStringLiteral("MediaPath"), ZuAppSettings::getUserImagesPath()).toString();
     m_folderPath = QDir::toNativeSeparators(mediaPath + QLatin1Char('/') + m_timeLapseFolder);
     m_timeLapseDelayPending = false;
-    // Made with its parents: a media folder that does not exist yet is no reason to fail.
-    if (!QDir().mkpath(m_folderPath)) {
-        ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("Cannot create the series folder %1").arg(m_folderPath),
-                    QStringLiteral("TaTimeLapseSeries::startSeries"))
+    // Made with its parents: a media folder that does not exist yet is no reason to fail. One that
+    // cannot be made is refused with the reason (the disk is full or read-only, access is denied).
+    const QString notMade = ZuFileError::makeFolder(m_folderPath);
+    if (!notMade.isEmpty()) {
+        const QString refusal = ZuFileError::cannotCreateFolder(m_folderPath, notMade);
+        ZuAppStatus(ZuAppStatus::Error, -1, ZuDisplayText::plain(refusal), QStringLiteral("TaTimeLapseSeries::startSeries"))
             .logStatus();
-        m_hooks.warn(QCoreApplication::translate("TaCameraHandler", "Starting Timelapse failed"),
-                     QCoreApplication::translate("TaCameraHandler", "Cannot create the folder %1 for the series.")
-                         .arg(ZuDisplayText::path(m_folderPath)));
+        m_hooks.warn(QCoreApplication::translate("TaCameraHandler", "Starting Timelapse failed"), refusal);
         finish();
         return;
     }

@@ -15,6 +15,7 @@
 #include "VideoMode.h"
 #include "ZuAppSettings.h"
 #include "ZuDisplayText.h"
+#include "ZuFileError.h"
 #include "ZuKernelData.h"
 #include "ZuPhotoDevice.h"
 #include "ZuSignalCenter.h"
@@ -125,8 +126,14 @@ void TaVideoRecording::startRecording(bool slowMotion)
         return;
     }
 
-    // The media folder of a new install may not be there yet.
-    QDir().mkpath(QFileInfo(name).absolutePath());
+    // The media folder of a new install may not be there yet. One that cannot be made is refused
+    // with its reason: the writer would only find that it does not exist.
+    const QString folder = QFileInfo(name).absolutePath();
+    const QString notMade = ZuFileError::makeFolder(folder);
+    if (!notMade.isEmpty()) {
+        refuseStart(ZuFileError::cannotCreateFolder(folder, notMade));
+        return;
+    }
     double frameRate = 0.0;
     int frames = 0;
     if (slowMotion) {
@@ -173,9 +180,9 @@ void TaVideoRecording::startRecording(bool slowMotion)
         m_videoMode->setRecording(true);
         return;
     }
-    showCaptureWarning(tr("Cannot record"), tr("Recording cannot be started."), m_mainWindow->parentWidget());
     ZuAppStatus::logMessage(
         QStringLiteral("Recording cannot be started, kernel function startVideoRecording() returning false"));
+    refuseStart(refusalReasons(status));
     connectBackgroundStatus(false);
     if (slowMotion) {
         TaProgressIndicator::getInstance()->breakProgress(false);
@@ -183,6 +190,13 @@ void TaVideoRecording::startRecording(bool slowMotion)
     }
     m_sloMoVideo->setEnabled(m_hooks.sloMoAvailable());
     recorderDevices()->startLiveVideo(false);
+}
+
+void TaVideoRecording::refuseStart(const QString& reason)
+{
+    ZuAppStatus::logMessage(QStringLiteral("Recording cannot be started: %1").arg(ZuDisplayText::plain(reason)));
+    showCaptureWarning(tr("Cannot record"), tr("Recording cannot be started:\n%1").arg(ZuDisplayText::isolated(reason)),
+                       m_mainWindow->parentWidget());
 }
 
 void TaVideoRecording::stopRecording(bool abandon)

@@ -21,7 +21,9 @@ class VideoMode;
 //
 // No file is replaced unasked: an automatic name that exists gets "_1", "_2", ..., and a dialog
 // name whose suffix was added or replaced is confirmed when a file has it. A refused render file
-// removes only a file that it created. GUI thread only.
+// removes only a file that it created. A recording that cannot start tells the operator why: a
+// media folder that cannot be made, or the camera's reason (a full disk, a folder that cannot be
+// written), both cameras and both kinds alike. GUI thread only.
 class TaVideoRecording : public QObject
 {
     Q_OBJECT
@@ -66,6 +68,9 @@ public slots:
 private:
     QString chooseFileName(bool& cancelled, bool& silent);
     void connectBackgroundStatus(bool on);
+    // A recording that cannot start: the operator is told why (one translated reason, a file
+    // error in the program's words where there is one), and the log says so.
+    void refuseStart(const QString& reason);
     // The camera ended the recording for a full disk (`why`, kDiskFullCode) and finished its file:
     // the recording ends as after a press of the live button, and the operator is told why and
     // which file keeps what was recorded.

@@ -26,6 +26,7 @@
 #include "TaStyleChoice.h"
 #include "TaTerminationSignals.h"
 #include "TaWindowPlacement.h"
+#include "TaWindowShownNote.h"
 #include "ZuAppSettings.h"
 #include "ZuCloseRequest.h"
 #include "ZuDisplayLoss.h"
@@ -344,8 +345,10 @@ int orvantaMain(int argc, char** argv)
         strip->setContentWindow(mainWindow);
         mainWindow->setMinimumSize(0, 0);
         mainWindow->setTitleBarStrip(strip);
-        if (!noGuiMode)
+        if (!noGuiMode) {
+            TaWindowShownNote::watch(strip);
             strip->show();
+        }
         const QScreen* screen = QGuiApplication::primaryScreen();
         ZuAppStatus dpi(ZuAppStatus::Info, 0,
                         QStringLiteral("physical dpi:%1, logical dpi:%2")
@@ -361,8 +364,10 @@ int orvantaMain(int argc, char** argv)
     } else {
         mainWindow->setWindowIcon(acss::createIcon(acss::AppIcons, QStringLiteral("app.svg"), QSize(24, 24)));
         mainWindow->restoreGeometry(ZuAppSettings::value(QStringLiteral("MW_rect")).toByteArray());
-        if (!noGuiMode)
+        if (!noGuiMode) {
+            TaWindowShownNote::watch(mainWindow);
             mainWindow->show();
+        }
         QGuiApplication::restoreOverrideCursor();
         result = runEventLoop(application, mainWindow);
         ZuAppSettings::setValue(QStringLiteral("MW_rect"), mainWindow->saveGeometry());

@@ -16,7 +16,8 @@ public:
     static QList<QKeySequence> undo();
     static QList<QKeySequence> redo();
 
-    // Window shortcuts of `window` for these keys on `stack`. A field being edited takes the
-    // platform's undo keys for its own text first; the others never reach past it to the image.
+    // Window shortcuts of `window` for these keys on `stack`. A field being edited keeps every one
+    // of them for its own text: the platform's keys reach the field first, the others come to it
+    // from the shortcut as the platform's key for the same edit; none reaches past it to the image.
     static void install(QWidget* window, QUndoStack* stack);
 };

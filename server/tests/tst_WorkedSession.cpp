@@ -331,6 +331,7 @@ private slots:
         QVERIFY(control.waitForChange(writer, 6, [](const QJsonValue& value) { return value.toInt() == 1; }));
 
         // 8. Live video.
+        const qint64 playAskedUs = monotonicUs();
         const QJsonObject played = control.request(
             QStringLiteral("node.command"), {{QStringLiteral("node"), typed(30, mic)}, {QStringLiteral("command"), typed(10, QStringLiteral("play"))}});
         QCOMPARE(played.value(QStringLiteral("status")).toObject().value(QStringLiteral("cat")).toInt(-1), 0);
@@ -345,8 +346,11 @@ private slots:
         QCOMPARE(first.payloadBytes, 1920u * 1080u * 3u);
         QCOMPARE(recordInt(first, 43), 51);
         QCOMPARE(untyped(first.record.value(QStringLiteral("27"))).toArray(), (QJsonArray{1920, 1080}));
-        // Captured moments ago by the server's monotonic clock, which is this computer's.
-        QVERIFY2(qAbs(monotonicUs() - first.timestampUs) < 10000000, qPrintable(QString::number(first.timestampUs)));
+        // Captured by the server's monotonic clock, which is this computer's: after live video was
+        // asked for and before the frame arrived, however long a busy computer took for either.
+        const qint64 arrivedUs = monotonicUs();
+        QVERIFY2(playAskedUs <= first.timestampUs && first.timestampUs <= arrivedUs,
+                 qPrintable(QStringLiteral("%1 not within %2 .. %3").arg(first.timestampUs).arg(playAskedUs).arg(arrivedUs)));
         Frame second;
         QVERIFY(readFrame(stream, control, second));
         QVERIFY(second.record.isEmpty());

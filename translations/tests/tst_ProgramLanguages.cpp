@@ -9,6 +9,7 @@
 #include "ProgramScenario.h"
 #include "TaCloseCoordinator.h"
 #include "TaCloseQuestion.h"
+#include "TaRefusalText.h"
 #include "TaToolBase.h"
 #include "TaToolPluginLoader.h"
 #include "ZuAppSettings.h"
@@ -171,6 +172,17 @@ private slots:
         QVERIFY(qt.load(QStringLiteral(":/zudovazozorerodi/") + base.value(runLanguage())));
         QCOMPARE(shown, qt.translate("QPlatformTheme", "Cancel"));
         QVERIFY(shown != QStringLiteral("Cancel"));
+    }
+
+    // A refusal and the sentence of its reason stand one after the other as the language writes
+    // two sentences: straight after "。" in Japanese, after a blank in the others.
+    void aRefusalAndItsReasonJoinAsTheLanguageWrites()
+    {
+        const QString refusal = QCoreApplication::translate("TaDeviceEntry", "%1 was not taken.").arg(500);
+        const QString reason = QCoreApplication::translate("TaDeviceEntry", "Type a number from %1 to %2.").arg(0).arg(10);
+        QVERIFY(refusal != QLatin1String("500 was not taken."));
+        const QString blank = runLanguage() == QLatin1String("Japanese") ? QString() : QStringLiteral(" ");
+        QCOMPARE(TaRefusalText::withReason(refusal, reason), refusal + blank + reason);
     }
 
     void layoutDirection()

@@ -1,6 +1,7 @@
 // The translation files against the sources: lupdate run afresh over every deliverable changes no
 // file (no text missing, none left over), every file carries its language, every finished
-// translation keeps the placeholders and shortcuts of its source text, and no text parts a number
+// translation keeps the placeholders and shortcuts of its source text (an Arabic dual may name its
+// count by its noun alone, and never writes the digits before it), and no text parts a number
 // from its unit, nor an axis from its value, at a breakable space.
 #include "TsCatalogue.h"
 
@@ -100,12 +101,15 @@ private slots:
         QFETCH(QString, path);
         const File file = read(path);
         QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
+        const bool arabic = file.language.startsWith(QLatin1String("ar"));
         QStringList wrong;
         for (const Entry& entry : file.entries) {
             if (!entry.finished)
                 continue;
-            for (const QString& form : entry.forms) {
-                if (placeholders(entry.source) != placeholders(form) || shortcuts(entry.source) != shortcuts(form))
+            for (int i = 0; i < entry.forms.size(); ++i) {
+                const QString& form = entry.forms.at(i);
+                const bool dual = arabic && entry.forms.size() > 1 && i == kArabicDualForm;
+                if (!keepsPlaceholders(entry.source, form, dual) || (dual && digitsBeforeADual(form)))
                     wrong << entry.context + QStringLiteral(": \"") + entry.source + QStringLiteral("\" -> \"") + form + '"';
             }
         }
@@ -271,13 +275,19 @@ private slots:
         QTest::newRow("shortcut lost") << "&File" << "Datei" << false;
         QTest::newRow("a literal ampersand is no shortcut") << "Save && close" << "Speichern && schließen" << true;
         QTest::newRow("an entity is no shortcut") << "A&amp;B" << "A&amp;B" << true;
+        // Arabic's dual names its count in the noun: the digits stay out, or the singular follows.
+        const QString frames = QStringLiteral("%n frame(s) did not arrive");
+        QTest::newRow("Arabic dual alone") << frames << QString::fromUtf8("لم يصل إطاران") << true;
+        QTest::newRow("Arabic singular after the digits") << frames << QString::fromUtf8("لم يصل %n إطار") << true;
+        QTest::newRow("Arabic digits before a dual") << frames << QString::fromUtf8("لم يصل %n إطاران") << false;
     }
 
     void checksSeeLostPlaceholdersAndShortcuts()
     {
         QFETCH(QString, source);
         QFETCH(QString, translation);
-        const bool kept = placeholders(source) == placeholders(translation) && shortcuts(source) == shortcuts(translation);
+        const bool dual = QTest::currentDataTag() && QByteArray(QTest::currentDataTag()).startsWith("Arabic");
+        const bool kept = keepsPlaceholders(source, translation, dual) && !(dual && digitsBeforeADual(translation));
         QTEST(kept, "kept");
     }
 };

@@ -11,6 +11,7 @@
 #include "TaQuestionBox.h"
 #include "TaScreenshotSession.h"
 #include "TaToolBase.h"
+#include "TimeLapseMode.h"
 #include "VideoMode.h"
 #include "ZuAppSettings.h"
 #include "ZuFileError.h"
@@ -161,8 +162,26 @@ int main(int argc, char** argv)
     session.shootModal(QStringLiteral("video-file-exists-question"), [&window] { window.getLiveButton()->click(); });
     handler->recording()->setSaveDialog({});
     ZuAppSettings::setValue(QStringLiteral("ST_AutoSave"), 1);
-    TaQuestionBox::setAnswerer([](const TaQuestionBox::Question&) { return QMessageBox::Ok; });
+
+    // A recording and a series that cannot start where their files would go say why: here a file
+    // stands where the media folder would be made.
     const QString media = session.dataFolder() + QStringLiteral("/media");
+    QFile inTheWay(session.dataFolder() + QStringLiteral("/not-a-folder"));
+    inTheWay.open(QIODevice::WriteOnly);
+    inTheWay.close();
+    ZuAppSettings::setValue(QStringLiteral("MediaPath"), inTheWay.fileName() + QStringLiteral("/media"));
+    if (select(handler->videoMode()->tool()))
+        session.shootModal(QStringLiteral("recording-refused-with-reason"), [&window] { window.getLiveButton()->click(); });
+    ZuAppSettings::setValue(QStringLiteral("DeviceSets/%1/%2/Delay")
+                                .arg(TaDeviceSetManager::getInstance()->getActiveDeviceSetName(), TimeLapseMode::kGroup),
+                            0);
+    // The refused recording left live video off.
+    handler->slotStartLive();
+    if (select(handler->timeLapseMode()->tool()))
+        session.shootModal(QStringLiteral("timelapse-refused-with-reason"), [&window] { window.getLiveButton()->click(); });
+    ZuAppSettings::setValue(QStringLiteral("MediaPath"), media);
+
+    TaQuestionBox::setAnswerer([](const TaQuestionBox::Question&) { return QMessageBox::Ok; });
     session.waitFor(QStringLiteral("the recordings finished"), [media] { return nothingUnderWay(media); });
     window.close();
     return session.exitCode();

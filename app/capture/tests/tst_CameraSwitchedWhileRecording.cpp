@@ -4,9 +4,9 @@
 // told in a box that the recording has ended and which file keeps it; the new camera goes live.
 #include "DvServerProcess.h"
 #include "EndOfRunChecks.h"
+#include "RecordingCameras.h"
 #include "SimProgramEnvironment.h"
 #include "TaCameraHandler.h"
-#include "TaDeviceSetManager.h"
 #include "TaGuiMainWindow.h"
 #include "TaQuestionBox.h"
 #include "TaToolBase.h"
@@ -14,7 +14,6 @@
 #include "VideoMode.h"
 #include "ZuAppSettings.h"
 #include "ZuDeviceDirector.h"
-#include "ZuPhotoDevice.h"
 #include "ZuSignalCenter.h"
 
 #include <QApplication>
@@ -25,23 +24,12 @@
 
 namespace {
 
-const QString kLocalCamera = QStringLiteral("Simulated Camera");
-const QString kNetworkCamera = QStringLiteral("NetworkCam:127.0.0.1");
+using namespace RecordingCameras;
+
 // As long as a busy computer may take to find the server, go live or start recording.
 constexpr int kLiveMs = 120000;
 // A recording is switched off once this much of it is on the disk: frames have reached the file.
 constexpr qint64 kRecordedBytes = 200 * 1024;
-
-TaDeviceSetManager* manager()
-{
-    return TaDeviceSetManager::getInstance();
-}
-
-bool liveOn(const QString& camera)
-{
-    const ZuPhotoDevice* active = manager()->getActiveCamera();
-    return active && active->getName() == camera && manager()->getCameraParam(4).toInt() == 1;
-}
 
 } // namespace
 
@@ -59,39 +47,18 @@ private:
     TaCameraHandler* handler() const { return m_window->cameraHandler(); }
     QString media() const { return m_dataDir.filePath(QStringLiteral("media")); }
 
-    void goLiveOn(const QString& camera)
-    {
-        if (liveOn(camera))
-            return;
-        // Discovery has heard the camera server.
-        QTRY_VERIFY_WITH_TIMEOUT(ZuDeviceDirector::getInstance()->getPhotoDevice(camera), kLiveMs);
-        QVERIFY(manager()->activateDeviceSet(camera).isOk());
-        QVERIFY(manager()->startLiveVideo(true).isOk());
-        QTRY_VERIFY_WITH_TIMEOUT(liveOn(camera), kLiveMs);
-    }
-
 private slots:
     void initTestCase()
     {
         QVERIFY(m_dataDir.isValid() && m_noTools.isValid() && m_server.isValid());
         setUpSimProgramEnvironment(m_dataDir.path(), m_noTools.path());
         ZuAppSettings::setValue("MediaPath", media());
-        ZuAppSettings::setValue("ST_VideoFormat", "mp4");
-        ZuAppSettings::setValue("ST_AutoSave", 1);
         ZuAppSettings::setValue("ST_ShowImage", false);
-        ZuAppSettings::beginGroup(QStringLiteral("NetworkCamera"));
-        ZuAppSettings::setValue(QStringLiteral("Network"), QStringLiteral("lo"));
-        ZuAppSettings::endGroup();
+        recordMp4(this);
         TaQuestionBox::setAnswerer([this](const TaQuestionBox::Question& question) {
             m_boxes << question.title + QStringLiteral(": ") + question.text;
             return QMessageBox::Ok;
         });
-        // What the clip-export plug-in answers: the program records mp4 files.
-        connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalGetVideoRecordExtensions, this,
-                [](QStringList& extensions) {
-                    if (!extensions.contains(QStringLiteral("mp4")))
-                        extensions << QStringLiteral("mp4");
-                });
         QVERIFY2(m_server.start(), qPrintable(m_server.failure()));
         m_window = new TaGuiMainWindow(nullptr, nullptr, Qt::Window);
         m_window->resize(1280, 800);
@@ -121,7 +88,7 @@ private slots:
         QFETCH(QString, recording);
         QFETCH(QString, chosen);
         QDir(media()).removeRecursively();
-        goLiveOn(recording);
+        goLiveOn(recording, kLiveMs);
         if (QTest::currentTestFailed())
             return;
         m_boxes.clear();

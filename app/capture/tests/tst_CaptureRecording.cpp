@@ -234,17 +234,17 @@ private slots:
         QCOMPARE(media.getMediaKind(), int(ZuMediaInfo::MediaVideo));
         QCOMPARE(QDir::cleanPath(media.getParameter(ZuMediaInfo::ParamFilePath).toString()), QDir::cleanPath(file));
         const qint64 frames = media.getParameter(ZuMediaInfo::ParamFrameCount).toLongLong();
-        // The file plays at whole frames per second, at most the 25 of video mode; fewer when the
-        // camera delivered fewer when the recording started, which depends on the machine's load.
-        const double rate = media.getParameter(ZuMediaInfo::ParamFrameRate).toDouble();
-        QVERIFY2(rate >= 1.0 && rate <= 25.0 && rate == std::floor(rate), qPrintable(QString::number(rate)));
-        // One frame per period of that rate at most, and every frame taken is in the file.
-        QVERIFY2(frames >= 1 && frames <= std::ceil(seconds * rate) + 1,
-                 qPrintable(QStringLiteral("%1 frames at %2 per second in %3 s").arg(frames).arg(rate).arg(seconds)));
+        // Each frame stands at its capture time: the file plays no longer than the recording ran
+        // (and one slot of the last frame), at no more than the 25 frames per second of video
+        // mode, however fast the loaded camera delivered.
+        const double played = playedSeconds(file);
+        QVERIFY2(played > 0.0 && played <= seconds + 1.0 / 25,
+                 qPrintable(QStringLiteral("%1 s played of %2 s recorded").arg(played).arg(seconds)));
+        QVERIFY2(frames >= 1 && frames <= std::ceil(played * 25),
+                 qPrintable(QStringLiteral("%1 frames in %2 s").arg(frames).arg(played)));
         const QSize size = media.getParameter(ZuMediaInfo::ParamImageSize).toSize();
         QCOMPARE(readBack(file).packets, int(frames));
-        QCOMPARE(probe(file),
-                 QStringLiteral("%1,%2,%3,%4/1").arg(frames).arg(size.width()).arg(size.height()).arg(int(rate)));
+        QVERIFY(probe(file).startsWith(QStringLiteral("%1,%2,%3,").arg(frames).arg(size.width()).arg(size.height())));
     }
 
     // A profile whose "ST_VideoFormat" names a suffix no recording can write (typed by hand, say)
@@ -276,11 +276,14 @@ private slots:
         QCOMPARE(handler()->sloMoMode()->getVideoFrameRate(), 40);
         QCOMPARE(handler()->sloMoMode()->getFrameCount(), 120);
         const QStringList before = videos();
+        QElapsedTimer recordingTime;
+        recordingTime.start();
         m_window->getLiveButton()->click();
         QVERIFY(handler()->recording()->isRecording());
         // Slow motion is taken in the background, with live video off.
         QCOMPARE(manager()->getCameraParam(4).toInt(), 2);
         QTRY_VERIFY_WITH_TIMEOUT(!handler()->recording()->isRecording(), 60000);
+        const double seconds = recordingTime.elapsed() / 1000.0;
         QVERIFY2(m_questions.isEmpty(), qPrintable(m_questions.join('\n')));
         const QStringList after = videos();
         QCOMPARE(after.size(), before.size() + 1);
@@ -288,7 +291,12 @@ private slots:
         QCOMPARE(kernel()->getMediaInfo().getMediaKind(), int(ZuMediaInfo::MediaVideo));
         QCOMPARE(kernel()->getMediaInfo().getParameter(ZuMediaInfo::ParamFrameCount).toLongLong(), qint64(120));
         const QSize size = kernel()->getMediaInfo().getParameter(ZuMediaInfo::ParamImageSize).toSize();
-        QCOMPARE(probe(file), QStringLiteral("120,%1,%2,40/1").arg(size.width()).arg(size.height()));
+        QVERIFY(probe(file).startsWith(QStringLiteral("120,%1,%2,").arg(size.width()).arg(size.height())));
+        // Three times slower than life: the second the camera takes at its pace, longer when a
+        // loaded computer made it take longer, never shorter.
+        const double played = playedSeconds(file);
+        QVERIFY2(played >= 3.0 - 1e-6 && played <= 3 * seconds + 1.0 / 40,
+                 qPrintable(QStringLiteral("%1 s played of %2 s recorded").arg(played).arg(seconds)));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "DvServerProcess.h"
 #include "EndOfRunChecks.h"
 #include "PrivateTmpfs.h"
+#include "RecordingCameras.h"
 #include "SimProgramEnvironment.h"
 #include "TaCameraHandler.h"
 #include "TaDeviceSetManager.h"
@@ -28,32 +29,22 @@
 #include <cerrno>
 #include <cstdlib>
 
+using namespace RecordingCameras;
+
 namespace {
 
-const QString kLocalCamera = QStringLiteral("Simulated Camera");
-const QString kNetworkCamera = QStringLiteral("NetworkCam:127.0.0.1");
 constexpr qint64 kDiskBytes = 48 * 1024 * 1024;
 // What the recording finds free: more than its writer keeps for the finish at the profile's bit
 // rate, so that it begins, and little enough to fill within seconds.
 constexpr qint64 kFreeBytes = 10 * 1024 * 1024;
-constexpr int kLiveMs = 60000;
-// Until the disk is full; generous for a loaded computer.
-constexpr int kFullMs = 180000;
+constexpr int kLiveMs = 120000;
+// Until the disk is full: the frames that fill it come as fast as the computer renders and encodes
+// them, which beside load 46 took the simulated camera more than five minutes.
+constexpr int kFullMs = 1200000;
 
 // The mount point and why it could not be had (empty when it could).
 QString s_disk;
 QString s_noDisk;
-
-TaDeviceSetManager* manager()
-{
-    return TaDeviceSetManager::getInstance();
-}
-
-bool liveOn(const QString& camera)
-{
-    const ZuPhotoDevice* active = manager()->getActiveCamera();
-    return active && active->getName() == camera && manager()->getCameraParam(4).toInt() == 1;
-}
 
 } // namespace
 
@@ -78,22 +69,12 @@ private slots:
         QVERIFY(m_dataDir.isValid() && m_noTools.isValid() && m_server.isValid());
         setUpSimProgramEnvironment(m_dataDir.path(), m_noTools.path());
         ZuAppSettings::setValue("MediaPath", s_disk);
-        ZuAppSettings::setValue("ST_VideoFormat", "mp4");
-        ZuAppSettings::setValue("ST_AutoSave", 1);
         ZuAppSettings::setValue("ST_ShowImage", false);
-        ZuAppSettings::beginGroup(QStringLiteral("NetworkCamera"));
-        ZuAppSettings::setValue(QStringLiteral("Network"), QStringLiteral("lo"));
-        ZuAppSettings::endGroup();
+        recordMp4(this);
         TaQuestionBox::setAnswerer([this](const TaQuestionBox::Question& question) {
             m_boxes << question.title + QStringLiteral(": ") + question.text;
             return QMessageBox::Ok;
         });
-        // What the clip-export plug-in answers: the program records mp4 files.
-        connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalGetVideoRecordExtensions, this,
-                [](QStringList& extensions) {
-                    if (!extensions.contains(QStringLiteral("mp4")))
-                        extensions << QStringLiteral("mp4");
-                });
         QVERIFY2(m_server.start(), qPrintable(m_server.failure()));
         m_window = new TaGuiMainWindow(nullptr, nullptr, Qt::Window);
         m_window->resize(1280, 800);
@@ -125,13 +106,9 @@ private slots:
         for (const QString& file : disk.entryList(QDir::Files | QDir::Hidden))
             QVERIFY(QFile::remove(disk.filePath(file)));
         QVERIFY(PrivateTmpfs::fill(disk.filePath(QStringLiteral(".filler")), kDiskBytes - kFreeBytes));
-        if (!liveOn(camera)) {
-            // Discovery has heard the camera server.
-            QTRY_VERIFY_WITH_TIMEOUT(ZuDeviceDirector::getInstance()->getPhotoDevice(camera), kLiveMs);
-            QVERIFY(manager()->activateDeviceSet(camera).isOk());
-            QVERIFY(manager()->startLiveVideo(true).isOk());
-            QTRY_VERIFY_WITH_TIMEOUT(liveOn(camera), kLiveMs);
-        }
+        goLiveOn(camera, kLiveMs);
+        if (QTest::currentTestFailed())
+            return;
         m_boxes.clear();
         TaToolBase* videoTool = handler()->videoMode()->tool();
         QTRY_VERIFY_WITH_TIMEOUT(videoTool->isEnabled(), kLiveMs);

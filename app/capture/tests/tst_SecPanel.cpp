@@ -62,12 +62,16 @@ void mouse(TaSecPanelManipMain* manipulator, QEvent::Type type, const QPointF& s
         manipulator->mouseReleaseEvent(&event);
 }
 
-QMimeData* uriList(const QStringList& paths)
+// The files' URLs, one a line after head, with the host given.
+QMimeData* uriList(const QStringList& paths, const QByteArray& head = QByteArray(), const QString& host = QString())
 {
     auto* mime = new QMimeData;
-    QByteArray list;
-    for (const QString& path : paths)
-        list += QUrl::fromLocalFile(path).toEncoded() + "\r\n";
+    QByteArray list = head;
+    for (const QString& path : paths) {
+        QUrl url = QUrl::fromLocalFile(path);
+        url.setHost(host);
+        list += url.toEncoded() + "\r\n";
+    }
     mime->setData(QStringLiteral("text/uri-list"), list);
     return mime;
 }
@@ -189,22 +193,38 @@ private slots:
         QCOMPARE(swiped, swipe ? QList<int>{swipe} : QList<int>());
     }
 
-    // Every file of this computer is taken, so that one that cannot be shown is told: the image
-    // endings are read in any letter case; a missing file or another type comes back refused.
+    // Every file is taken, so that one that cannot be shown is told: the image endings are read in
+    // any letter case; a missing file, another type or a file of another computer comes back
+    // refused. A list's comment lines and empty lines are passed over, and "localhost" is this
+    // computer: a file manager may write either.
     void drops_data()
     {
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<bool>("existing");
         QTest::addColumn<int>("dropped");
         QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QString>("host");
+        const auto row = [](const char* name, const QStringList& files, bool existing, int dropped,
+                            const QString& refusal, const QByteArray& head = QByteArray(),
+                            const QString& host = QString()) {
+            QTest::newRow(name) << files << existing << dropped << refusal << head << host;
+        };
         const QString notAnImage = QStringLiteral("Only image files can be shown here: png, tif.");
-        QTest::newRow("listed suffix") << QStringList{"a.png"} << true << 1 << QString();
-        QTest::newRow("other case") << QStringList{"a.PNG"} << true << 1 << QString();
-        QTest::newRow("mixed case") << QStringList{"a.Tif"} << true << 1 << QString();
-        QTest::newRow("not listed") << QStringList{"a.txt"} << true << 0 << notAnImage;
-        QTest::newRow("missing file") << QStringList{"gone.png"} << false << 0 << "The file does not exist.";
-        QTest::newRow("several, first counts") << QStringList{"a.txt", "b.png"} << true << 0 << notAnImage;
-        QTest::newRow("several, first listed") << QStringList{"b.png", "a.txt"} << true << 1 << QString();
+        row("listed suffix", {"a.png"}, true, 1, QString());
+        row("other case", {"a.PNG"}, true, 1, QString());
+        row("mixed case", {"a.Tif"}, true, 1, QString());
+        row("not listed", {"a.txt"}, true, 0, notAnImage);
+        row("missing file", {"gone.png"}, false, 0, "The file does not exist.");
+        row("several, first counts", {"a.txt", "b.png"}, true, 0, notAnImage);
+        row("several, first listed", {"b.png", "a.txt"}, true, 1, QString());
+        row("a list opening with a comment", {"a.png"}, true, 1, QString(), "# dragged from a file manager\r\n");
+        row("a list opening with an empty line", {"a.png"}, true, 1, QString(), "\r\n");
+        row("this computer as localhost", {"a.png"}, true, 1, QString(), QByteArray(), "localhost");
+        // The same path of this computer is another file, or none.
+        row("another computer", {"a.png"}, true, 0,
+            "The file is on another computer (otherhost): only files of this computer are shown here.", QByteArray(),
+            "otherhost");
     }
 
     void drops()
@@ -213,6 +233,8 @@ private slots:
         QFETCH(bool, existing);
         QFETCH(int, dropped);
         QFETCH(QString, refusal);
+        QFETCH(QByteArray, head);
+        QFETCH(QString, host);
         QStringList paths;
         for (const QString& name : files) {
             paths << m_dir.filePath(name);
@@ -224,7 +246,7 @@ private slots:
         SecondarySide side;
         QSignalSpy drops(side.manipulator, &TaSecPanelManipMain::signalFileDrop);
         QSignalSpy refusals(side.manipulator, &TaSecPanelManipMain::signalFileRefused);
-        std::unique_ptr<QMimeData> mime(uriList(paths));
+        std::unique_ptr<QMimeData> mime(uriList(paths, head, host));
         QGraphicsSceneDragDropEvent enter(QEvent::GraphicsSceneDragEnter);
         enter.setMimeData(mime.get());
         side.manipulator->dragEnterEvent(&enter);

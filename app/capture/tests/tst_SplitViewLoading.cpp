@@ -141,16 +141,24 @@ private slots:
     }
 
     // Making the shown file the current medium reads it while the window goes on; closing the panel
-    // meanwhile ends that read too: the panel stays closed and the current medium as it was.
+    // meanwhile ends that read too: the panel stays closed and the current medium as it was. The
+    // operator's cancel is no error: nothing of it is logged as one.
     void closingThePanelEndsMakingAFileCurrent()
     {
         const QString path = shownFile(QStringLiteral("made-current.png"));
         QVERIFY(!path.isEmpty());
+        QStringList errors;
+        ZuAppStatus::setLogCB([&errors](ZuAppStatus status) {
+            if (status.isError())
+                errors << status.fullStatusMsg();
+        });
         const bool pressReturned = pressMakeCurrentAnd([this] { handler()->splitAction()->trigger(); });
+        ZuAppStatus::setLogCB(nullptr);
         QVERIFY2(pressReturned, "making the file current went on after the panel was closed");
         QVERIFY(!splitShown());
         QVERIFY(!waitCursorShown());
         QVERIFY(currentMediaFile() != path);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
     }
 
     // A newer file given while one is made current takes its place: the newer is shown beside the

@@ -29,6 +29,13 @@
 namespace {
 
 const char kScenarioOption[] = "--scenario";
+// As long as a busy computer may take for a case (the window, live video, a still, the close): only
+// a program that never closes waits it out.
+constexpr int kCaseMs = 480000;
+// The child's exit codes besides 0 and the close's own.
+constexpr int kNeverTriggered = 4;
+constexpr int kLostUnderTheWait = 5;
+constexpr int kNeverLive = 6;
 
 bool boxIsOpen(const QString& box)
 {
@@ -57,10 +64,10 @@ int runScenario(int argc, char** argv, const QString& trigger, const QString& bo
                      [] { TaCloseCoordinator::requestClose(); });
     auto* window = new TaGuiMainWindow(nullptr, nullptr, Qt::Window);
     window->show();
-    QElapsedTimer clock;
-    clock.start();
-    while (!(TaDeviceSetManager::getInstance()->getCameraParam(4).toInt() & 1) && clock.elapsed() < 20000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // The case needs live video: a still from the live button, a box over it.
+    if (!QTest::qWaitFor([] { return (TaDeviceSetManager::getInstance()->getCameraParam(4).toInt() & 1) != 0; },
+                         kCaseMs))
+        return kNeverLive;
 
     bool triggered = false;
     // A wait that handles events itself (as a still being written or a recording being finished
@@ -107,9 +114,6 @@ int runScenario(int argc, char** argv, const QString& trigger, const QString& bo
     watcher.start(20);
     if (box != QLatin1String("wait") && !boxOfTheClose)
         QTimer::singleShot(0, window, [window] { window->getLiveButton()->click(); });
-    // A program that never closes fails the case instead of holding the test.
-    QTimer::singleShot(60000, [] { std::_Exit(3); });
-
     const int result = ZuCloseRequest::isRequested() ? 0 : application.exec();
     watcher.stop();
     // Answered at once, or the watch above fails the case.
@@ -119,8 +123,8 @@ int runScenario(int argc, char** argv, const QString& trigger, const QString& bo
     delete window;
     TaProfileStore::storeSessionAtExit();
     if (lostUnderTheWait)
-        return 5;
-    return triggered ? result : 4;
+        return kLostUnderTheWait;
+    return triggered ? result : kNeverTriggered;
 }
 
 } // namespace
@@ -151,7 +155,12 @@ private slots:
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedChannels);
         child.start(QCoreApplication::applicationFilePath(), {kScenarioOption, trigger, box, data.path()});
-        QVERIFY(child.waitForFinished(90000));
+        // A program that never closes fails the case instead of holding the test.
+        if (!child.waitForFinished(kCaseMs)) {
+            child.kill();
+            child.waitForFinished();
+            QFAIL("the program did not close");
+        }
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);
 

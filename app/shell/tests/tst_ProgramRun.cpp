@@ -398,7 +398,7 @@ private slots:
 
     // A first start with the window, on a new data folder, as an operator's first day begins: the
     // log (with information and warnings) names no error, and standard error stays empty: no
-    // debug lines, no complaint of Qt about the window's parts.
+    // debug lines, no complaint of Qt about the window's parts, up to the window laid out.
     void aFirstStartIsQuiet()
     {
         QProcess program;
@@ -407,9 +407,9 @@ private slots:
         firstStart.options = "-warnings";
         start(program, firstStart);
         waitUntilRunning();
-        // Logged once the window is shown, before the event loop runs; then the loop lays it out.
-        QTRY_VERIFY_WITH_TIMEOUT(logText().contains("physical dpi"), kRunMs);
-        QTest::qWait(2000);
+        // Logged once the event loop has laid the window out and painted it, with what that
+        // brought: whatever the layout had to complain of has come by then.
+        QTRY_VERIFY_WITH_TIMEOUT(logText().contains("main window shown: "), kRunMs);
         QString errors;
         stop(program, true, &errors);
         QVERIFY2(errors.trimmed().isEmpty(), qPrintable(errors));

@@ -183,16 +183,21 @@ private slots:
         QCOMPARE(m_stack.index(), 1);
     }
 
-    // The field undoes its own typing; the window's edits stay as they are.
+    // The field undoes and redoes its own typing with every key of the README, also a key the
+    // platform does not bind for fields (Ctrl+Y on X11); the window's edits stay as they are.
     void aFieldKeepsTheKeys_data() { everyKeyOfTheReadme_data(); }
     void aFieldKeepsTheKeys()
     {
         QFETCH(int, redoKey);
         QFETCH(int, redoModifiers);
+        m_field->setText(QString());
         m_field->setFocus();
         QTRY_VERIFY_WITH_TIMEOUT(m_field->hasFocus(), kRunMs);
+        QTest::keyClicks(m_field, QStringLiteral("42"));
         QTest::keyClick(m_field, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(m_field->text() != QLatin1String("42"));
         QTest::keyClick(m_field, Qt::Key(redoKey), Qt::KeyboardModifiers(redoModifiers));
+        QCOMPARE(m_field->text(), QStringLiteral("42"));
         QCOMPARE(m_stack.index(), 2);
     }
 };

@@ -609,10 +609,6 @@ Proceed?</source>
         <translation>لا يمكن بدء التصوير الفاصل زمنيًا لأن الحفظ التلقائي غير مفعّل!</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1 for the series.</source>
-        <translation>يتعذر إنشاء المجلد %1 للسلسلة.</translation>
-    </message>
-    <message>
         <source>The camera was switched off.</source>
         <translation>تم إيقاف تشغيل الكاميرا.</translation>
     </message>
@@ -701,6 +697,14 @@ Stills kept: %2 of %3 in %4</source>
         <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
         <translation>«%1» ليس رقمًا بما لا يزيد على %2 منازل عشرية ولم يُقبل. اكتب رقمًا من %3 إلى %4.</translation>
     </message>
+    <message>
+        <source>%1 was not taken.</source>
+        <translation>لم يُقبل %1.</translation>
+    </message>
+    <message>
+        <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
+        <translation>الفاصلة العشرية لهذا الحقل هي «%1».</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
@@ -719,6 +723,14 @@ Stills kept: %2 of %3 in %4</source>
     <message>
         <source>The camera did not start the still</source>
         <translation>لم تبدأ الكاميرا التقاط الصورة الثابتة</translation>
+    </message>
+    <message>
+        <source>The camera did not start the slow-motion recording</source>
+        <translation>لم تبدأ الكاميرا تسجيل الحركة البطيئة</translation>
+    </message>
+    <message>
+        <source>The camera did not start the recording</source>
+        <translation>لم تبدأ الكاميرا التسجيل</translation>
     </message>
 </context>
 <context>
@@ -1092,6 +1104,14 @@ All existing measurements and annotations will be lost</source>
     </message>
 </context>
 <context>
+    <name>TaRefusalText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence that refuses, then the sentence of its reason: joined as the language writes two sentences one after the other</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>TaSecPanelGsView</name>
     <message>
         <source>The workspace area. Use for images view and manipulation.</source>
@@ -1107,6 +1127,10 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>Only image files can be shown here: %1.</source>
         <translation>لا يمكن عرض سوى ملفات الصور هنا: %1.</translation>
+    </message>
+    <message>
+        <source>The file is on another computer (%1): only files of this computer are shown here.</source>
+        <translation>الملف موجود على حاسوب آخر (%1): لا تُعرض هنا إلا ملفات هذا الحاسوب.</translation>
     </message>
 </context>
 <context>
@@ -1274,10 +1298,6 @@ Do you want to replace it?</source>
         <translation>التسجيل غير ممكن أو الضاغط المحدد غير متوافق مع وسائط الكاميرا.</translation>
     </message>
     <message>
-        <source>Recording cannot be started.</source>
-        <translation>لا يمكن بدء التسجيل.</translation>
-    </message>
-    <message>
         <source>The recording has ended. %1
 The video recorded until then is kept in %2</source>
         <translation>انتهى التسجيل. %1
@@ -1304,6 +1324,12 @@ The video recorded until then is kept in %2</source>
 No video file was kept.</source>
         <translation>انتهى التسجيل: %1.
 لم يُحفظ أي ملف فيديو.</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started:
+%1</source>
+        <translation>لا يمكن بدء التسجيل:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1555,6 +1581,44 @@ No video file was kept.</source>
             <numerusform>تم رفض %1: تتجاوز وحدات البكسل المضغوطة فيه عند فك ضغطها %2&#xa0;بايتًا التي تحتاجها صفوفه</numerusform>
             <numerusform>تم رفض %1: تتجاوز وحدات البكسل المضغوطة فيه عند فك ضغطها %2&#xa0;بايت التي تحتاجها صفوفه</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: its coded pixels take more than the %2&#xa0;byte(s) that an image of its size can need</source>
+        <translation>
+            <numerusform>تم رفض %1: تشغل وحدات البكسل المرمّزة فيه أكثر من %2&#xa0;بايت التي قد تحتاجها صورة بحجمها</numerusform>
+            <numerusform>تم رفض %1: تشغل وحدات البكسل المرمّزة فيه أكثر من %2&#xa0;بايت التي قد تحتاجها صورة بحجمها</numerusform>
+            <numerusform>تم رفض %1: تشغل وحدات البكسل المرمّزة فيه أكثر من %2&#xa0;بايت التي قد تحتاجها صورة بحجمها</numerusform>
+            <numerusform>تم رفض %1: تشغل وحدات البكسل المرمّزة فيه أكثر من %2&#xa0;بايتات التي قد تحتاجها صورة بحجمها</numerusform>
+            <numerusform>تم رفض %1: تشغل وحدات البكسل المرمّزة فيه أكثر من %2&#xa0;بايتًا التي قد تحتاجها صورة بحجمها</numerusform>
+            <numerusform>تم رفض %1: تشغل وحدات البكسل المرمّزة فيه أكثر من %2&#xa0;بايت التي قد تحتاجها صورة بحجمها</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: besides its pixels it holds more than the %2&#xa0;byte(s) that an image file may hold besides them</source>
+        <translation>
+            <numerusform>تم رفض %1: يحتوي إلى جانب وحدات البكسل على أكثر من %2&#xa0;بايت التي يجوز لملف الصورة أن يحتويها إلى جانبها</numerusform>
+            <numerusform>تم رفض %1: يحتوي إلى جانب وحدات البكسل على أكثر من %2&#xa0;بايت التي يجوز لملف الصورة أن يحتويها إلى جانبها</numerusform>
+            <numerusform>تم رفض %1: يحتوي إلى جانب وحدات البكسل على أكثر من %2&#xa0;بايت التي يجوز لملف الصورة أن يحتويها إلى جانبها</numerusform>
+            <numerusform>تم رفض %1: يحتوي إلى جانب وحدات البكسل على أكثر من %2&#xa0;بايتات التي يجوز لملف الصورة أن يحتويها إلى جانبها</numerusform>
+            <numerusform>تم رفض %1: يحتوي إلى جانب وحدات البكسل على أكثر من %2&#xa0;بايتًا التي يجوز لملف الصورة أن يحتويها إلى جانبها</numerusform>
+            <numerusform>تم رفض %1: يحتوي إلى جانب وحدات البكسل على أكثر من %2&#xa0;بايت التي يجوز لملف الصورة أن يحتويها إلى جانبها</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is malformed: the type of one of its chunks is not four letters</source>
+        <translation>%1 تالف: نوع إحدى كتله ليس أربعة أحرف</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP compressed in a way this program does not read</source>
+        <translation>%1 ملف BMP مضغوط بطريقة لا يقرؤها هذا البرنامج</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP of %2 bits per pixel, which this program does not read</source>
+        <translation>%1 ملف BMP بعمق %2 بت لكل بكسل، وهو ما لا يقرؤه هذا البرنامج</translation>
+    </message>
+    <message>
+        <source>%1 is malformed: its compressed pixels run beyond the rows of its image</source>
+        <translation>%1 تالف: تتجاوز وحدات البكسل المضغوطة فيه صفوف صورته</translation>
     </message>
 </context>
 <context>

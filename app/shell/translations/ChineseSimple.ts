@@ -599,10 +599,6 @@ Proceed?</source>
         <translation>未启用自动保存，无法启动延时摄影！</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1 for the series.</source>
-        <translation>无法为序列创建文件夹 %1。</translation>
-    </message>
-    <message>
         <source>The camera was switched off.</source>
         <translation>相机已关闭。</translation>
     </message>
@@ -691,6 +687,14 @@ Stills kept: %2 of %3 in %4</source>
         <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
         <translation>“%1”不是最多带 %2 位小数的数字，未被采用。请输入 %3 至 %4 之间的数字。</translation>
     </message>
+    <message>
+        <source>%1 was not taken.</source>
+        <translation>%1 未被采用。</translation>
+    </message>
+    <message>
+        <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
+        <translation>此字段的小数点符号是“%1”。</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
@@ -709,6 +713,14 @@ Stills kept: %2 of %3 in %4</source>
     <message>
         <source>The camera did not start the still</source>
         <translation>相机未开始拍摄静态图像</translation>
+    </message>
+    <message>
+        <source>The camera did not start the slow-motion recording</source>
+        <translation>相机未开始慢动作录制</translation>
+    </message>
+    <message>
+        <source>The camera did not start the recording</source>
+        <translation>相机未开始录制</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1089,14 @@ All existing measurements and annotations will be lost</source>
     </message>
 </context>
 <context>
+    <name>TaRefusalText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence that refuses, then the sentence of its reason: joined as the language writes two sentences one after the other</comment>
+        <translation>%1%2</translation>
+    </message>
+</context>
+<context>
     <name>TaSecPanelGsView</name>
     <message>
         <source>The workspace area. Use for images view and manipulation.</source>
@@ -1092,6 +1112,10 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>Only image files can be shown here: %1.</source>
         <translation>此处只能显示图像文件：%1。</translation>
+    </message>
+    <message>
+        <source>The file is on another computer (%1): only files of this computer are shown here.</source>
+        <translation>该文件位于另一台计算机（%1）上：此处只显示本计算机的文件。</translation>
     </message>
 </context>
 <context>
@@ -1259,10 +1283,6 @@ Do you want to replace it?</source>
         <translation>无法录制，或所选压缩器与相机媒体不兼容。</translation>
     </message>
     <message>
-        <source>Recording cannot be started.</source>
-        <translation>无法开始录制。</translation>
-    </message>
-    <message>
         <source>The recording has ended. %1
 The video recorded until then is kept in %2</source>
         <translation>录制已结束。%1
@@ -1289,6 +1309,12 @@ The video recorded until then is kept in %2</source>
 No video file was kept.</source>
         <translation>录制已结束：%1。
 未保留任何视频文件。</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started:
+%1</source>
+        <translation>无法开始录制：
+%1</translation>
     </message>
 </context>
 <context>
@@ -1535,6 +1561,34 @@ No video file was kept.</source>
         <translation>
             <numerusform>%1 被拒绝：其压缩像素解压后超过其各行所需的 %2&#xa0;字节</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: its coded pixels take more than the %2&#xa0;byte(s) that an image of its size can need</source>
+        <translation>
+            <numerusform>%1 被拒绝：其编码像素超过了该尺寸图像可能需要的 %2&#xa0;字节</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: besides its pixels it holds more than the %2&#xa0;byte(s) that an image file may hold besides them</source>
+        <translation>
+            <numerusform>%1 被拒绝：除像素外，它包含的数据超过了图像文件在像素之外可包含的 %2&#xa0;字节</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is malformed: the type of one of its chunks is not four letters</source>
+        <translation>%1 格式错误：其某个数据块的类型不是四个字母</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP compressed in a way this program does not read</source>
+        <translation>%1 是以本程序不读取的方式压缩的 BMP</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP of %2 bits per pixel, which this program does not read</source>
+        <translation>%1 是每像素 %2 位的 BMP，本程序不读取</translation>
+    </message>
+    <message>
+        <source>%1 is malformed: its compressed pixels run beyond the rows of its image</source>
+        <translation>%1 格式错误：其压缩像素超出了图像的各行</translation>
     </message>
 </context>
 <context>

@@ -599,10 +599,6 @@ Proceed?</source>
         <translation>未啟用自動儲存，無法啟動縮時攝影！</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1 for the series.</source>
-        <translation>無法為序列建立資料夾 %1。</translation>
-    </message>
-    <message>
         <source>The camera was switched off.</source>
         <translation>相機已關閉。</translation>
     </message>
@@ -691,6 +687,14 @@ Stills kept: %2 of %3 in %4</source>
         <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
         <translation>「%1」不是最多帶 %2 位小數的數字，未被採用。請輸入 %3 至 %4 之間的數字。</translation>
     </message>
+    <message>
+        <source>%1 was not taken.</source>
+        <translation>%1 未被採用。</translation>
+    </message>
+    <message>
+        <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
+        <translation>此欄位的小數點符號是「%1」。</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
@@ -709,6 +713,14 @@ Stills kept: %2 of %3 in %4</source>
     <message>
         <source>The camera did not start the still</source>
         <translation>相機未開始拍攝靜態影像</translation>
+    </message>
+    <message>
+        <source>The camera did not start the slow-motion recording</source>
+        <translation>相機未開始慢動作錄影</translation>
+    </message>
+    <message>
+        <source>The camera did not start the recording</source>
+        <translation>相機未開始錄影</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1089,14 @@ All existing measurements and annotations will be lost</source>
     </message>
 </context>
 <context>
+    <name>TaRefusalText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence that refuses, then the sentence of its reason: joined as the language writes two sentences one after the other</comment>
+        <translation>%1%2</translation>
+    </message>
+</context>
+<context>
     <name>TaSecPanelGsView</name>
     <message>
         <source>The workspace area. Use for images view and manipulation.</source>
@@ -1092,6 +1112,10 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>Only image files can be shown here: %1.</source>
         <translation>此處只能顯示影像檔案：%1。</translation>
+    </message>
+    <message>
+        <source>The file is on another computer (%1): only files of this computer are shown here.</source>
+        <translation>該檔案位於另一台電腦（%1）上：此處只顯示本電腦的檔案。</translation>
     </message>
 </context>
 <context>
@@ -1259,10 +1283,6 @@ Do you want to replace it?</source>
         <translation>無法錄影，或所選的壓縮器與相機媒體不相容。</translation>
     </message>
     <message>
-        <source>Recording cannot be started.</source>
-        <translation>無法開始錄影。</translation>
-    </message>
-    <message>
         <source>The recording has ended. %1
 The video recorded until then is kept in %2</source>
         <translation>錄影已結束。%1
@@ -1289,6 +1309,12 @@ The video recorded until then is kept in %2</source>
 No video file was kept.</source>
         <translation>錄影已結束：%1。
 未保留任何影片檔案。</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started:
+%1</source>
+        <translation>無法開始錄影：
+%1</translation>
     </message>
 </context>
 <context>
@@ -1535,6 +1561,34 @@ No video file was kept.</source>
         <translation>
             <numerusform>%1 遭拒絕：其壓縮像素解壓後超過其各列所需的 %2&#xa0;位元組</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: its coded pixels take more than the %2&#xa0;byte(s) that an image of its size can need</source>
+        <translation>
+            <numerusform>%1 遭拒絕：其編碼像素超過了該尺寸影像可能需要的 %2&#xa0;位元組</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: besides its pixels it holds more than the %2&#xa0;byte(s) that an image file may hold besides them</source>
+        <translation>
+            <numerusform>%1 遭拒絕：除像素外，它包含的資料超過了影像檔案在像素之外可包含的 %2&#xa0;位元組</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is malformed: the type of one of its chunks is not four letters</source>
+        <translation>%1 格式錯誤：其某個資料塊的類型不是四個字母</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP compressed in a way this program does not read</source>
+        <translation>%1 是以本程式不讀取的方式壓縮的 BMP</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP of %2 bits per pixel, which this program does not read</source>
+        <translation>%1 是每像素 %2 位元的 BMP，本程式不讀取</translation>
+    </message>
+    <message>
+        <source>%1 is malformed: its compressed pixels run beyond the rows of its image</source>
+        <translation>%1 格式錯誤：其壓縮像素超出了影像的各列</translation>
     </message>
 </context>
 <context>

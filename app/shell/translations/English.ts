@@ -601,10 +601,6 @@ Proceed?</translation>
         <translation>Starting Timelapse not possible because AutoSave is not activated!</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1 for the series.</source>
-        <translation>Cannot create the folder %1 for the series.</translation>
-    </message>
-    <message>
         <source>The camera was switched off.</source>
         <translation>The camera was switched off.</translation>
     </message>
@@ -693,6 +689,14 @@ Stills kept: %2 of %3 in %4</translation>
         <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
         <translation>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</translation>
     </message>
+    <message>
+        <source>%1 was not taken.</source>
+        <translation>%1 was not taken.</translation>
+    </message>
+    <message>
+        <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
+        <translation>This field&apos;s decimal sign is &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
@@ -711,6 +715,14 @@ Stills kept: %2 of %3 in %4</translation>
     <message>
         <source>The camera did not start the still</source>
         <translation>The camera did not start the still</translation>
+    </message>
+    <message>
+        <source>The camera did not start the slow-motion recording</source>
+        <translation>The camera did not start the slow-motion recording</translation>
+    </message>
+    <message>
+        <source>The camera did not start the recording</source>
+        <translation>The camera did not start the recording</translation>
     </message>
 </context>
 <context>
@@ -1080,6 +1092,14 @@ All existing measurements and annotations will be lost</translation>
     </message>
 </context>
 <context>
+    <name>TaRefusalText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence that refuses, then the sentence of its reason: joined as the language writes two sentences one after the other</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>TaSecPanelGsView</name>
     <message>
         <source>The workspace area. Use for images view and manipulation.</source>
@@ -1095,6 +1115,10 @@ All existing measurements and annotations will be lost</translation>
     <message>
         <source>Only image files can be shown here: %1.</source>
         <translation>Only image files can be shown here: %1.</translation>
+    </message>
+    <message>
+        <source>The file is on another computer (%1): only files of this computer are shown here.</source>
+        <translation>The file is on another computer (%1): only files of this computer are shown here.</translation>
     </message>
 </context>
 <context>
@@ -1262,10 +1286,6 @@ Do you want to replace it?</translation>
         <translation>Recording not possible or selected compressor incompatible with camera media.</translation>
     </message>
     <message>
-        <source>Recording cannot be started.</source>
-        <translation>Recording cannot be started.</translation>
-    </message>
-    <message>
         <source>The recording has ended. %1
 The video recorded until then is kept in %2</source>
         <translation>The recording has ended. %1
@@ -1292,6 +1312,12 @@ The video recorded until then is kept in %2</translation>
 No video file was kept.</source>
         <translation>The recording has ended: %1.
 No video file was kept.</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started:
+%1</source>
+        <translation>Recording cannot be started:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1539,6 +1565,36 @@ No video file was kept.</translation>
             <numerusform>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;byte that its rows need</numerusform>
             <numerusform>%1 is refused: its compressed pixels inflate to more than the %2&#xa0;bytes that its rows need</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: its coded pixels take more than the %2&#xa0;byte(s) that an image of its size can need</source>
+        <translation>
+            <numerusform>%1 is refused: its coded pixels take more than the %2&#xa0;byte that an image of its size can need</numerusform>
+            <numerusform>%1 is refused: its coded pixels take more than the %2&#xa0;bytes that an image of its size can need</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: besides its pixels it holds more than the %2&#xa0;byte(s) that an image file may hold besides them</source>
+        <translation>
+            <numerusform>%1 is refused: besides its pixels it holds more than the %2&#xa0;byte that an image file may hold besides them</numerusform>
+            <numerusform>%1 is refused: besides its pixels it holds more than the %2&#xa0;bytes that an image file may hold besides them</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is malformed: the type of one of its chunks is not four letters</source>
+        <translation>%1 is malformed: the type of one of its chunks is not four letters</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP compressed in a way this program does not read</source>
+        <translation>%1 is a BMP compressed in a way this program does not read</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP of %2 bits per pixel, which this program does not read</source>
+        <translation>%1 is a BMP of %2 bits per pixel, which this program does not read</translation>
+    </message>
+    <message>
+        <source>%1 is malformed: its compressed pixels run beyond the rows of its image</source>
+        <translation>%1 is malformed: its compressed pixels run beyond the rows of its image</translation>
     </message>
 </context>
 <context>

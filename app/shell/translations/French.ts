@@ -601,10 +601,6 @@ Continuer ?</translation>
         <translation>Impossible de démarrer le time-lapse : l&apos;enregistrement automatique n&apos;est pas activé !</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1 for the series.</source>
-        <translation>Impossible de créer le dossier %1 pour la série.</translation>
-    </message>
-    <message>
         <source>The camera was switched off.</source>
         <translation>La caméra a été éteinte.</translation>
     </message>
@@ -693,6 +689,14 @@ Images fixes conservées : %2 sur %3 dans %4</translation>
         <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre d&apos;au plus %2 décimales et n&apos;a pas été pris en compte. Saisissez-en un de %3 à %4.</translation>
     </message>
+    <message>
+        <source>%1 was not taken.</source>
+        <translation>%1 n&apos;a pas été pris en compte.</translation>
+    </message>
+    <message>
+        <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
+        <translation>Le séparateur décimal de ce champ est «&#xa0;%1&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
@@ -711,6 +715,14 @@ Images fixes conservées : %2 sur %3 dans %4</translation>
     <message>
         <source>The camera did not start the still</source>
         <translation>La caméra n&apos;a pas commencé l&apos;image fixe</translation>
+    </message>
+    <message>
+        <source>The camera did not start the slow-motion recording</source>
+        <translation>La caméra n&apos;a pas commencé l&apos;enregistrement au ralenti</translation>
+    </message>
+    <message>
+        <source>The camera did not start the recording</source>
+        <translation>La caméra n&apos;a pas commencé l&apos;enregistrement</translation>
     </message>
 </context>
 <context>
@@ -1080,6 +1092,14 @@ Toutes les mesures et annotations existantes seront perdues</translation>
     </message>
 </context>
 <context>
+    <name>TaRefusalText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence that refuses, then the sentence of its reason: joined as the language writes two sentences one after the other</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>TaSecPanelGsView</name>
     <message>
         <source>The workspace area. Use for images view and manipulation.</source>
@@ -1095,6 +1115,10 @@ Toutes les mesures et annotations existantes seront perdues</translation>
     <message>
         <source>Only image files can be shown here: %1.</source>
         <translation>Seuls les fichiers image peuvent être affichés ici : %1.</translation>
+    </message>
+    <message>
+        <source>The file is on another computer (%1): only files of this computer are shown here.</source>
+        <translation>Le fichier se trouve sur un autre ordinateur (%1) : seuls les fichiers de cet ordinateur sont affichés ici.</translation>
     </message>
 </context>
 <context>
@@ -1262,10 +1286,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>Enregistrement impossible ou compresseur sélectionné incompatible avec le média de la caméra.</translation>
     </message>
     <message>
-        <source>Recording cannot be started.</source>
-        <translation>Impossible de démarrer l&apos;enregistrement.</translation>
-    </message>
-    <message>
         <source>The recording has ended. %1
 The video recorded until then is kept in %2</source>
         <translation>L&apos;enregistrement s&apos;est terminé. %1
@@ -1292,6 +1312,12 @@ La vidéo enregistrée jusque-là est conservée dans %2</translation>
 No video file was kept.</source>
         <translation>L&apos;enregistrement s&apos;est terminé : %1.
 Aucun fichier vidéo n&apos;a été conservé.</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started:
+%1</source>
+        <translation>Impossible de démarrer l&apos;enregistrement :
+%1</translation>
     </message>
 </context>
 <context>
@@ -1539,6 +1565,36 @@ Aucun fichier vidéo n&apos;a été conservé.</translation>
             <numerusform>%1 est refusé : ses pixels compressés se décompressent en plus que le %2&#xa0;octet dont ses lignes ont besoin</numerusform>
             <numerusform>%1 est refusé : ses pixels compressés se décompressent en plus que les %2&#xa0;octets dont ses lignes ont besoin</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: its coded pixels take more than the %2&#xa0;byte(s) that an image of its size can need</source>
+        <translation>
+            <numerusform>%1 est refusé : ses pixels codés occupent plus que le %2&#xa0;octet dont une image de sa taille peut avoir besoin</numerusform>
+            <numerusform>%1 est refusé : ses pixels codés occupent plus que les %2&#xa0;octets dont une image de sa taille peut avoir besoin</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: besides its pixels it holds more than the %2&#xa0;byte(s) that an image file may hold besides them</source>
+        <translation>
+            <numerusform>%1 est refusé : outre ses pixels, il contient plus que le %2&#xa0;octet qu&apos;un fichier image peut contenir en plus d&apos;eux</numerusform>
+            <numerusform>%1 est refusé : outre ses pixels, il contient plus que les %2&#xa0;octets qu&apos;un fichier image peut contenir en plus d&apos;eux</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is malformed: the type of one of its chunks is not four letters</source>
+        <translation>%1 est mal formé : le type de l&apos;un de ses blocs n&apos;est pas fait de quatre lettres</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP compressed in a way this program does not read</source>
+        <translation>%1 est un BMP compressé d&apos;une manière que ce programme ne lit pas</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP of %2 bits per pixel, which this program does not read</source>
+        <translation>%1 est un BMP de %2 bits par pixel, que ce programme ne lit pas</translation>
+    </message>
+    <message>
+        <source>%1 is malformed: its compressed pixels run beyond the rows of its image</source>
+        <translation>%1 est mal formé : ses pixels compressés vont au-delà des lignes de son image</translation>
     </message>
 </context>
 <context>

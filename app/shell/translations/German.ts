@@ -601,10 +601,6 @@ Fortfahren?</translation>
         <translation>Der Zeitraffer kann nicht gestartet werden, weil das automatische Speichern nicht aktiviert ist!</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1 for the series.</source>
-        <translation>Der Ordner %1 für die Serie kann nicht erstellt werden.</translation>
-    </message>
-    <message>
         <source>The camera was switched off.</source>
         <translation>Die Kamera wurde ausgeschaltet.</translation>
     </message>
@@ -693,6 +689,14 @@ Behaltene Einzelbilder: %2 von %3 in %4</translation>
         <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
         <translation>„%1“ ist keine Zahl mit höchstens %2 Nachkommastellen und wurde nicht übernommen. Geben Sie eine von %3 bis %4 ein.</translation>
     </message>
+    <message>
+        <source>%1 was not taken.</source>
+        <translation>%1 wurde nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
+        <translation>Das Dezimalzeichen dieses Feldes ist „%1“.</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
@@ -711,6 +715,14 @@ Behaltene Einzelbilder: %2 von %3 in %4</translation>
     <message>
         <source>The camera did not start the still</source>
         <translation>Die Kamera hat das Einzelbild nicht begonnen</translation>
+    </message>
+    <message>
+        <source>The camera did not start the slow-motion recording</source>
+        <translation>Die Kamera hat die Zeitlupenaufnahme nicht begonnen</translation>
+    </message>
+    <message>
+        <source>The camera did not start the recording</source>
+        <translation>Die Kamera hat die Aufnahme nicht begonnen</translation>
     </message>
 </context>
 <context>
@@ -1080,6 +1092,14 @@ Alle Messungen und Anmerkungen gehen verloren</translation>
     </message>
 </context>
 <context>
+    <name>TaRefusalText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence that refuses, then the sentence of its reason: joined as the language writes two sentences one after the other</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>TaSecPanelGsView</name>
     <message>
         <source>The workspace area. Use for images view and manipulation.</source>
@@ -1095,6 +1115,10 @@ Alle Messungen und Anmerkungen gehen verloren</translation>
     <message>
         <source>Only image files can be shown here: %1.</source>
         <translation>Hier können nur Bilddateien angezeigt werden: %1.</translation>
+    </message>
+    <message>
+        <source>The file is on another computer (%1): only files of this computer are shown here.</source>
+        <translation>Die Datei liegt auf einem anderen Computer (%1): Hier werden nur Dateien dieses Computers angezeigt.</translation>
     </message>
 </context>
 <context>
@@ -1262,10 +1286,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Aufnahme nicht möglich oder der gewählte Kompressor ist mit dem Medientyp der Kamera nicht kompatibel.</translation>
     </message>
     <message>
-        <source>Recording cannot be started.</source>
-        <translation>Die Aufnahme kann nicht gestartet werden.</translation>
-    </message>
-    <message>
         <source>The recording has ended. %1
 The video recorded until then is kept in %2</source>
         <translation>Die Videoaufnahme wurde beendet. %1
@@ -1292,6 +1312,12 @@ Das bis dahin aufgenommene Video bleibt in %2 erhalten</translation>
 No video file was kept.</source>
         <translation>Die Videoaufnahme wurde beendet: %1.
 Es blieb keine Videodatei erhalten.</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started:
+%1</source>
+        <translation>Die Aufnahme kann nicht gestartet werden:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1539,6 +1565,36 @@ Es blieb keine Videodatei erhalten.</translation>
             <numerusform>%1 wird abgelehnt: seine komprimierten Pixel entpacken sich zu mehr als dem %2&#xa0;Byte, das seine Zeilen brauchen</numerusform>
             <numerusform>%1 wird abgelehnt: seine komprimierten Pixel entpacken sich zu mehr als den %2&#xa0;Bytes, die seine Zeilen brauchen</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: its coded pixels take more than the %2&#xa0;byte(s) that an image of its size can need</source>
+        <translation>
+            <numerusform>%1 wird abgelehnt: seine kodierten Pixel belegen mehr als das %2&#xa0;Byte, das ein Bild seiner Größe brauchen kann</numerusform>
+            <numerusform>%1 wird abgelehnt: seine kodierten Pixel belegen mehr als die %2&#xa0;Bytes, die ein Bild seiner Größe brauchen kann</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: besides its pixels it holds more than the %2&#xa0;byte(s) that an image file may hold besides them</source>
+        <translation>
+            <numerusform>%1 wird abgelehnt: es enthält neben seinen Pixeln mehr als das %2&#xa0;Byte, das eine Bilddatei neben ihnen enthalten darf</numerusform>
+            <numerusform>%1 wird abgelehnt: es enthält neben seinen Pixeln mehr als die %2&#xa0;Bytes, die eine Bilddatei neben ihnen enthalten darf</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is malformed: the type of one of its chunks is not four letters</source>
+        <translation>%1 ist fehlerhaft: der Typ eines seiner Blöcke besteht nicht aus vier Buchstaben</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP compressed in a way this program does not read</source>
+        <translation>%1 ist ein BMP, das auf eine Weise komprimiert ist, die dieses Programm nicht liest</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP of %2 bits per pixel, which this program does not read</source>
+        <translation>%1 ist ein BMP mit %2 Bit pro Pixel, das dieses Programm nicht liest</translation>
+    </message>
+    <message>
+        <source>%1 is malformed: its compressed pixels run beyond the rows of its image</source>
+        <translation>%1 ist fehlerhaft: seine komprimierten Pixel reichen über die Zeilen seines Bildes hinaus</translation>
     </message>
 </context>
 <context>

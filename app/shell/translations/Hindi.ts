@@ -601,10 +601,6 @@ Proceed?</source>
         <translation>टाइम-लैप्स शुरू नहीं हो सकता क्योंकि ऑटो-सेव सक्रिय नहीं है!</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1 for the series.</source>
-        <translation>सीरीज़ के लिए फ़ोल्डर %1 नहीं बनाया जा सकता।</translation>
-    </message>
-    <message>
         <source>The camera was switched off.</source>
         <translation>कैमरा बंद कर दिया गया।</translation>
     </message>
@@ -693,6 +689,14 @@ Stills kept: %2 of %3 in %4</source>
         <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
         <translation>“%1” अधिकतम %2 दशमलव स्थानों वाली संख्या नहीं है और स्वीकार नहीं किया गया। %3 से %4 तक की कोई संख्या लिखें।</translation>
     </message>
+    <message>
+        <source>%1 was not taken.</source>
+        <translation>%1 स्वीकार नहीं किया गया।</translation>
+    </message>
+    <message>
+        <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
+        <translation>इस फ़ील्ड का दशमलव चिह्न “%1” है।</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
@@ -711,6 +715,14 @@ Stills kept: %2 of %3 in %4</source>
     <message>
         <source>The camera did not start the still</source>
         <translation>कैमरे ने स्थिर चित्र शुरू नहीं किया</translation>
+    </message>
+    <message>
+        <source>The camera did not start the slow-motion recording</source>
+        <translation>कैमरे ने स्लो मोशन रिकॉर्डिंग शुरू नहीं की</translation>
+    </message>
+    <message>
+        <source>The camera did not start the recording</source>
+        <translation>कैमरे ने रिकॉर्डिंग शुरू नहीं की</translation>
     </message>
 </context>
 <context>
@@ -1080,6 +1092,14 @@ All existing measurements and annotations will be lost</source>
     </message>
 </context>
 <context>
+    <name>TaRefusalText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence that refuses, then the sentence of its reason: joined as the language writes two sentences one after the other</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>TaSecPanelGsView</name>
     <message>
         <source>The workspace area. Use for images view and manipulation.</source>
@@ -1095,6 +1115,10 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>Only image files can be shown here: %1.</source>
         <translation>यहाँ केवल छवि फ़ाइलें दिखाई जा सकती हैं: %1।</translation>
+    </message>
+    <message>
+        <source>The file is on another computer (%1): only files of this computer are shown here.</source>
+        <translation>फ़ाइल किसी दूसरे कंप्यूटर (%1) पर है: यहाँ केवल इसी कंप्यूटर की फ़ाइलें दिखाई जाती हैं।</translation>
     </message>
 </context>
 <context>
@@ -1262,10 +1286,6 @@ Do you want to replace it?</source>
         <translation>रिकॉर्डिंग संभव नहीं है या चुना गया कंप्रेसर कैमरा मीडिया के साथ असंगत है।</translation>
     </message>
     <message>
-        <source>Recording cannot be started.</source>
-        <translation>रिकॉर्डिंग शुरू नहीं की जा सकती।</translation>
-    </message>
-    <message>
         <source>The recording has ended. %1
 The video recorded until then is kept in %2</source>
         <translation>रिकॉर्डिंग समाप्त हो गई। %1
@@ -1292,6 +1312,12 @@ The video recorded until then is kept in %2</source>
 No video file was kept.</source>
         <translation>रिकॉर्डिंग समाप्त हो गई: %1।
 कोई वीडियो फ़ाइल नहीं रखी गई।</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started:
+%1</source>
+        <translation>रिकॉर्डिंग शुरू नहीं की जा सकती:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1539,6 +1565,36 @@ No video file was kept.</source>
             <numerusform>%1 अस्वीकृत है: इसके संपीड़ित पिक्सेल खोलने पर इसकी पंक्तियों को चाहिए %2&#xa0;बाइट से अधिक हो जाते हैं</numerusform>
             <numerusform>%1 अस्वीकृत है: इसके संपीड़ित पिक्सेल खोलने पर इसकी पंक्तियों को चाहिए %2&#xa0;बाइट से अधिक हो जाते हैं</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: its coded pixels take more than the %2&#xa0;byte(s) that an image of its size can need</source>
+        <translation>
+            <numerusform>%1 अस्वीकृत है: इसके कोडित पिक्सेल इसके आकार की छवि को चाहिए हो सकने वाले %2&#xa0;बाइट से अधिक स्थान लेते हैं</numerusform>
+            <numerusform>%1 अस्वीकृत है: इसके कोडित पिक्सेल इसके आकार की छवि को चाहिए हो सकने वाले %2&#xa0;बाइट से अधिक स्थान लेते हैं</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: besides its pixels it holds more than the %2&#xa0;byte(s) that an image file may hold besides them</source>
+        <translation>
+            <numerusform>%1 अस्वीकृत है: इसमें पिक्सेल के अलावा उन %2&#xa0;बाइट से अधिक है जो कोई छवि फ़ाइल पिक्सेल के अलावा रख सकती है</numerusform>
+            <numerusform>%1 अस्वीकृत है: इसमें पिक्सेल के अलावा उन %2&#xa0;बाइट से अधिक है जो कोई छवि फ़ाइल पिक्सेल के अलावा रख सकती है</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is malformed: the type of one of its chunks is not four letters</source>
+        <translation>%1 विकृत है: इसके किसी खंड का प्रकार चार अक्षरों का नहीं है</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP compressed in a way this program does not read</source>
+        <translation>%1 ऐसे तरीके से संपीड़ित BMP है जिसे यह प्रोग्राम नहीं पढ़ता</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP of %2 bits per pixel, which this program does not read</source>
+        <translation>%1 प्रति पिक्सेल %2 बिट का BMP है, जिसे यह प्रोग्राम नहीं पढ़ता</translation>
+    </message>
+    <message>
+        <source>%1 is malformed: its compressed pixels run beyond the rows of its image</source>
+        <translation>%1 विकृत है: इसके संपीड़ित पिक्सेल इसकी छवि की पंक्तियों से आगे जाते हैं</translation>
     </message>
 </context>
 <context>

@@ -601,10 +601,6 @@ Procedere?</translation>
         <translation>Impossibile avviare il time-lapse perché il salvataggio automatico non è attivato!</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1 for the series.</source>
-        <translation>Impossibile creare la cartella %1 per la serie.</translation>
-    </message>
-    <message>
         <source>The camera was switched off.</source>
         <translation>La telecamera è stata spenta.</translation>
     </message>
@@ -693,6 +689,14 @@ Immagini fisse conservate: %2 di %3 in %4</translation>
         <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
         <translation>«%1» non è un numero con al massimo %2 decimali e non è stato accettato. Digitarne uno da %3 a %4.</translation>
     </message>
+    <message>
+        <source>%1 was not taken.</source>
+        <translation>%1 non è stato accettato.</translation>
+    </message>
+    <message>
+        <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
+        <translation>Il separatore decimale di questo campo è «%1».</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
@@ -711,6 +715,14 @@ Immagini fisse conservate: %2 di %3 in %4</translation>
     <message>
         <source>The camera did not start the still</source>
         <translation>La telecamera non ha avviato l&apos;immagine fissa</translation>
+    </message>
+    <message>
+        <source>The camera did not start the slow-motion recording</source>
+        <translation>La telecamera non ha avviato la registrazione al rallentatore</translation>
+    </message>
+    <message>
+        <source>The camera did not start the recording</source>
+        <translation>La telecamera non ha avviato la registrazione</translation>
     </message>
 </context>
 <context>
@@ -1080,6 +1092,14 @@ Tutte le misure e le annotazioni esistenti andranno perse</translation>
     </message>
 </context>
 <context>
+    <name>TaRefusalText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence that refuses, then the sentence of its reason: joined as the language writes two sentences one after the other</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>TaSecPanelGsView</name>
     <message>
         <source>The workspace area. Use for images view and manipulation.</source>
@@ -1095,6 +1115,10 @@ Tutte le misure e le annotazioni esistenti andranno perse</translation>
     <message>
         <source>Only image files can be shown here: %1.</source>
         <translation>Qui si possono mostrare solo file di immagine: %1.</translation>
+    </message>
+    <message>
+        <source>The file is on another computer (%1): only files of this computer are shown here.</source>
+        <translation>Il file si trova su un altro computer (%1): qui si mostrano solo i file di questo computer.</translation>
     </message>
 </context>
 <context>
@@ -1262,10 +1286,6 @@ Vuoi sostituirlo?</translation>
         <translation>Registrazione impossibile o compressore selezionato incompatibile con il supporto della telecamera.</translation>
     </message>
     <message>
-        <source>Recording cannot be started.</source>
-        <translation>Impossibile avviare la registrazione.</translation>
-    </message>
-    <message>
         <source>The recording has ended. %1
 The video recorded until then is kept in %2</source>
         <translation>La registrazione è terminata. %1
@@ -1292,6 +1312,12 @@ Il video registrato fino ad allora è conservato in %2</translation>
 No video file was kept.</source>
         <translation>La registrazione è terminata: %1.
 Nessun file video è stato conservato.</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started:
+%1</source>
+        <translation>Impossibile avviare la registrazione:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1539,6 +1565,36 @@ Nessun file video è stato conservato.</translation>
             <numerusform>%1 è rifiutato: i suoi pixel compressi si decomprimono in più del %2&#xa0;byte che serve alle sue righe</numerusform>
             <numerusform>%1 è rifiutato: i suoi pixel compressi si decomprimono in più dei %2&#xa0;byte che servono alle sue righe</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: its coded pixels take more than the %2&#xa0;byte(s) that an image of its size can need</source>
+        <translation>
+            <numerusform>%1 è rifiutato: i suoi pixel codificati occupano più del %2&#xa0;byte che può servire a un&apos;immagine delle sue dimensioni</numerusform>
+            <numerusform>%1 è rifiutato: i suoi pixel codificati occupano più dei %2&#xa0;byte che possono servire a un&apos;immagine delle sue dimensioni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: besides its pixels it holds more than the %2&#xa0;byte(s) that an image file may hold besides them</source>
+        <translation>
+            <numerusform>%1 è rifiutato: oltre ai suoi pixel contiene più del %2&#xa0;byte che un file immagine può contenere oltre a essi</numerusform>
+            <numerusform>%1 è rifiutato: oltre ai suoi pixel contiene più dei %2&#xa0;byte che un file immagine può contenere oltre a essi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is malformed: the type of one of its chunks is not four letters</source>
+        <translation>%1 è malformato: il tipo di uno dei suoi blocchi non è di quattro lettere</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP compressed in a way this program does not read</source>
+        <translation>%1 è un BMP compresso in un modo che questo programma non legge</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP of %2 bits per pixel, which this program does not read</source>
+        <translation>%1 è un BMP a %2 bit per pixel, che questo programma non legge</translation>
+    </message>
+    <message>
+        <source>%1 is malformed: its compressed pixels run beyond the rows of its image</source>
+        <translation>%1 è malformato: i suoi pixel compressi vanno oltre le righe della sua immagine</translation>
     </message>
 </context>
 <context>

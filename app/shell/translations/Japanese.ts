@@ -599,10 +599,6 @@ Proceed?</source>
         <translation>自動保存が有効になっていないため、タイムラプスを開始できません！</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1 for the series.</source>
-        <translation>シリーズ用のフォルダー %1 を作成できません。</translation>
-    </message>
-    <message>
         <source>The camera was switched off.</source>
         <translation>カメラの電源が切られました。</translation>
     </message>
@@ -691,6 +687,14 @@ Stills kept: %2 of %3 in %4</source>
         <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
         <translation>「%1」は小数点以下 %2 桁以内の数値ではないため、受け付けられませんでした。%3 ～ %4 の数値を入力してください。</translation>
     </message>
+    <message>
+        <source>%1 was not taken.</source>
+        <translation>%1 は受け付けられませんでした。</translation>
+    </message>
+    <message>
+        <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
+        <translation>この欄の小数点記号は「%1」です。</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
@@ -709,6 +713,14 @@ Stills kept: %2 of %3 in %4</source>
     <message>
         <source>The camera did not start the still</source>
         <translation>カメラが静止画の撮影を開始しませんでした</translation>
+    </message>
+    <message>
+        <source>The camera did not start the slow-motion recording</source>
+        <translation>カメラがスロー録画を開始しませんでした</translation>
+    </message>
+    <message>
+        <source>The camera did not start the recording</source>
+        <translation>カメラが録画を開始しませんでした</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1089,14 @@ All existing measurements and annotations will be lost</source>
     </message>
 </context>
 <context>
+    <name>TaRefusalText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence that refuses, then the sentence of its reason: joined as the language writes two sentences one after the other</comment>
+        <translation>%1%2</translation>
+    </message>
+</context>
+<context>
     <name>TaSecPanelGsView</name>
     <message>
         <source>The workspace area. Use for images view and manipulation.</source>
@@ -1092,6 +1112,10 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>Only image files can be shown here: %1.</source>
         <translation>ここに表示できるのは画像ファイルだけです: %1。</translation>
+    </message>
+    <message>
+        <source>The file is on another computer (%1): only files of this computer are shown here.</source>
+        <translation>ファイルは別のコンピューター (%1) 上にあります。ここにはこのコンピューターのファイルだけが表示されます。</translation>
     </message>
 </context>
 <context>
@@ -1259,10 +1283,6 @@ Do you want to replace it?</source>
         <translation>録画できないか、選択したコンプレッサーがカメラのメディアと互換性がありません。</translation>
     </message>
     <message>
-        <source>Recording cannot be started.</source>
-        <translation>録画を開始できません。</translation>
-    </message>
-    <message>
         <source>The recording has ended. %1
 The video recorded until then is kept in %2</source>
         <translation>録画が終了しました。%1
@@ -1289,6 +1309,12 @@ The video recorded until then is kept in %2</source>
 No video file was kept.</source>
         <translation>録画が終了しました: %1。
 動画ファイルは保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started:
+%1</source>
+        <translation>録画を開始できません:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1535,6 +1561,34 @@ No video file was kept.</source>
         <translation>
             <numerusform>%1 は拒否されました: 圧縮されたピクセルを展開すると、行に必要な %2&#xa0;バイトを超えます</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: its coded pixels take more than the %2&#xa0;byte(s) that an image of its size can need</source>
+        <translation>
+            <numerusform>%1 は拒否されました: 符号化されたピクセルが、そのサイズの画像に必要となり得る %2&#xa0;バイトを超えています</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: besides its pixels it holds more than the %2&#xa0;byte(s) that an image file may hold besides them</source>
+        <translation>
+            <numerusform>%1 は拒否されました: ピクセル以外に、画像ファイルがピクセル以外に持てる %2&#xa0;バイトを超えるデータを含んでいます</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is malformed: the type of one of its chunks is not four letters</source>
+        <translation>%1 は不正な形式です: チャンクの一つの種類が 4 文字の英字ではありません</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP compressed in a way this program does not read</source>
+        <translation>%1 は、このプログラムが読み取らない方式で圧縮された BMP です</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP of %2 bits per pixel, which this program does not read</source>
+        <translation>%1 はピクセルあたり %2 ビットの BMP で、このプログラムは読み取りません</translation>
+    </message>
+    <message>
+        <source>%1 is malformed: its compressed pixels run beyond the rows of its image</source>
+        <translation>%1 は不正な形式です: 圧縮されたピクセルが画像の行の範囲を超えています</translation>
     </message>
 </context>
 <context>

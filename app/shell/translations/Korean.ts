@@ -599,10 +599,6 @@ Proceed?</source>
         <translation>자동 저장이 활성화되지 않아 타임랩스를 시작할 수 없습니다!</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1 for the series.</source>
-        <translation>시리즈용 폴더 %1을(를) 만들 수 없습니다.</translation>
-    </message>
-    <message>
         <source>The camera was switched off.</source>
         <translation>카메라가 꺼졌습니다.</translation>
     </message>
@@ -691,6 +687,14 @@ Stills kept: %2 of %3 in %4</source>
         <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
         <translation>“%1”은(는) 소수점 이하 %2자리 이내의 숫자가 아니어서 적용되지 않았습니다. %3 ~ %4 사이의 숫자를 입력하십시오.</translation>
     </message>
+    <message>
+        <source>%1 was not taken.</source>
+        <translation>%1은(는) 적용되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
+        <translation>이 필드의 소수점 기호는 “%1”입니다.</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
@@ -709,6 +713,14 @@ Stills kept: %2 of %3 in %4</source>
     <message>
         <source>The camera did not start the still</source>
         <translation>카메라가 정지 이미지 촬영을 시작하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>The camera did not start the slow-motion recording</source>
+        <translation>카메라가 슬로 모션 녹화를 시작하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>The camera did not start the recording</source>
+        <translation>카메라가 녹화를 시작하지 않았습니다</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1089,14 @@ All existing measurements and annotations will be lost</source>
     </message>
 </context>
 <context>
+    <name>TaRefusalText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence that refuses, then the sentence of its reason: joined as the language writes two sentences one after the other</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>TaSecPanelGsView</name>
     <message>
         <source>The workspace area. Use for images view and manipulation.</source>
@@ -1092,6 +1112,10 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>Only image files can be shown here: %1.</source>
         <translation>여기에는 이미지 파일만 표시할 수 있습니다: %1.</translation>
+    </message>
+    <message>
+        <source>The file is on another computer (%1): only files of this computer are shown here.</source>
+        <translation>파일이 다른 컴퓨터(%1)에 있습니다. 여기에는 이 컴퓨터의 파일만 표시됩니다.</translation>
     </message>
 </context>
 <context>
@@ -1259,10 +1283,6 @@ Do you want to replace it?</source>
         <translation>녹화할 수 없거나 선택한 압축기가 카메라 미디어와 호환되지 않습니다.</translation>
     </message>
     <message>
-        <source>Recording cannot be started.</source>
-        <translation>녹화를 시작할 수 없습니다.</translation>
-    </message>
-    <message>
         <source>The recording has ended. %1
 The video recorded until then is kept in %2</source>
         <translation>녹화가 종료되었습니다. %1
@@ -1289,6 +1309,12 @@ The video recorded until then is kept in %2</source>
 No video file was kept.</source>
         <translation>녹화가 종료되었습니다: %1.
 보관된 동영상 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started:
+%1</source>
+        <translation>녹화를 시작할 수 없습니다:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1535,6 +1561,34 @@ No video file was kept.</source>
         <translation>
             <numerusform>%1이(가) 거부되었습니다: 압축된 픽셀의 압축을 풀면 행에 필요한 %2바이트를 초과합니다</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: its coded pixels take more than the %2&#xa0;byte(s) that an image of its size can need</source>
+        <translation>
+            <numerusform>%1이(가) 거부되었습니다: 부호화된 픽셀이 그 크기의 이미지에 필요할 수 있는 %2바이트를 초과합니다</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: besides its pixels it holds more than the %2&#xa0;byte(s) that an image file may hold besides them</source>
+        <translation>
+            <numerusform>%1이(가) 거부되었습니다: 픽셀 외에 이미지 파일이 픽셀 외에 담을 수 있는 %2바이트를 초과하는 데이터를 담고 있습니다</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is malformed: the type of one of its chunks is not four letters</source>
+        <translation>%1의 형식이 잘못되었습니다: 청크 하나의 유형이 네 글자가 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP compressed in a way this program does not read</source>
+        <translation>%1은(는) 이 프로그램이 읽지 않는 방식으로 압축된 BMP입니다</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP of %2 bits per pixel, which this program does not read</source>
+        <translation>%1은(는) 픽셀당 %2비트의 BMP로, 이 프로그램은 읽지 않습니다</translation>
+    </message>
+    <message>
+        <source>%1 is malformed: its compressed pixels run beyond the rows of its image</source>
+        <translation>%1의 형식이 잘못되었습니다: 압축된 픽셀이 이미지의 행을 벗어납니다</translation>
     </message>
 </context>
 <context>

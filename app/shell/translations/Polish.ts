@@ -603,10 +603,6 @@ Kontynuować?</translation>
         <translation>Nie można uruchomić time-lapse, ponieważ automatyczny zapis nie jest włączony!</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1 for the series.</source>
-        <translation>Nie można utworzyć folderu %1 dla serii.</translation>
-    </message>
-    <message>
         <source>The camera was switched off.</source>
         <translation>Kamera została wyłączona.</translation>
     </message>
@@ -695,6 +691,14 @@ Zachowane zdjęcia: %2 z %3 w %4</translation>
         <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
         <translation>„%1” nie jest liczbą o co najwyżej %2 miejscach po przecinku i nie został przyjęty. Wpisz liczbę od %3 do %4.</translation>
     </message>
+    <message>
+        <source>%1 was not taken.</source>
+        <translation>%1 nie został przyjęty.</translation>
+    </message>
+    <message>
+        <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
+        <translation>Separatorem dziesiętnym tego pola jest „%1”.</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
@@ -713,6 +717,14 @@ Zachowane zdjęcia: %2 z %3 w %4</translation>
     <message>
         <source>The camera did not start the still</source>
         <translation>Kamera nie rozpoczęła zdjęcia</translation>
+    </message>
+    <message>
+        <source>The camera did not start the slow-motion recording</source>
+        <translation>Kamera nie rozpoczęła nagrywania w zwolnionym tempie</translation>
+    </message>
+    <message>
+        <source>The camera did not start the recording</source>
+        <translation>Kamera nie rozpoczęła nagrywania</translation>
     </message>
 </context>
 <context>
@@ -1083,6 +1095,14 @@ Wszystkie istniejące pomiary i adnotacje zostaną utracone</translation>
     </message>
 </context>
 <context>
+    <name>TaRefusalText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence that refuses, then the sentence of its reason: joined as the language writes two sentences one after the other</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>TaSecPanelGsView</name>
     <message>
         <source>The workspace area. Use for images view and manipulation.</source>
@@ -1098,6 +1118,10 @@ Wszystkie istniejące pomiary i adnotacje zostaną utracone</translation>
     <message>
         <source>Only image files can be shown here: %1.</source>
         <translation>Tutaj można wyświetlać tylko pliki obrazów: %1.</translation>
+    </message>
+    <message>
+        <source>The file is on another computer (%1): only files of this computer are shown here.</source>
+        <translation>Plik jest na innym komputerze (%1): tutaj wyświetlane są tylko pliki tego komputera.</translation>
     </message>
 </context>
 <context>
@@ -1265,10 +1289,6 @@ Czy chcesz go zastąpić?</translation>
         <translation>Nagrywanie niemożliwe lub wybrany kompresor jest niezgodny z nośnikiem kamery.</translation>
     </message>
     <message>
-        <source>Recording cannot be started.</source>
-        <translation>Nie można rozpocząć nagrywania.</translation>
-    </message>
-    <message>
         <source>The recording has ended. %1
 The video recorded until then is kept in %2</source>
         <translation>Nagrywanie zakończyło się. %1
@@ -1295,6 +1315,12 @@ Nagrane do tej chwili wideo zachowano w %2</translation>
 No video file was kept.</source>
         <translation>Nagrywanie zakończyło się: %1.
 Nie zachowano żadnego pliku wideo.</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started:
+%1</source>
+        <translation>Nie można rozpocząć nagrywania:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1543,6 +1569,38 @@ Nie zachowano żadnego pliku wideo.</translation>
             <numerusform>Plik %1 odrzucono: jego skompresowane piksele rozpakowują się do więcej niż %2&#xa0;bajty potrzebne jego wierszom</numerusform>
             <numerusform>Plik %1 odrzucono: jego skompresowane piksele rozpakowują się do więcej niż %2&#xa0;bajtów potrzebnych jego wierszom</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: its coded pixels take more than the %2&#xa0;byte(s) that an image of its size can need</source>
+        <translation>
+            <numerusform>Plik %1 odrzucono: jego zakodowane piksele zajmują więcej niż %2&#xa0;bajt, którego może potrzebować obraz tej wielkości</numerusform>
+            <numerusform>Plik %1 odrzucono: jego zakodowane piksele zajmują więcej niż %2&#xa0;bajty, których może potrzebować obraz tej wielkości</numerusform>
+            <numerusform>Plik %1 odrzucono: jego zakodowane piksele zajmują więcej niż %2&#xa0;bajtów, których może potrzebować obraz tej wielkości</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: besides its pixels it holds more than the %2&#xa0;byte(s) that an image file may hold besides them</source>
+        <translation>
+            <numerusform>Plik %1 odrzucono: poza pikselami zawiera więcej niż %2&#xa0;bajt, który plik obrazu może zawierać poza nimi</numerusform>
+            <numerusform>Plik %1 odrzucono: poza pikselami zawiera więcej niż %2&#xa0;bajty, które plik obrazu może zawierać poza nimi</numerusform>
+            <numerusform>Plik %1 odrzucono: poza pikselami zawiera więcej niż %2&#xa0;bajtów, które plik obrazu może zawierać poza nimi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is malformed: the type of one of its chunks is not four letters</source>
+        <translation>Plik %1 jest uszkodzony: typ jednego z jego bloków nie składa się z czterech liter</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP compressed in a way this program does not read</source>
+        <translation>Plik %1 to BMP skompresowany w sposób, którego ten program nie odczytuje</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP of %2 bits per pixel, which this program does not read</source>
+        <translation>Plik %1 to BMP o %2 bitach na piksel, którego ten program nie odczytuje</translation>
+    </message>
+    <message>
+        <source>%1 is malformed: its compressed pixels run beyond the rows of its image</source>
+        <translation>Plik %1 jest uszkodzony: jego skompresowane piksele wychodzą poza wiersze obrazu</translation>
     </message>
 </context>
 <context>

@@ -603,10 +603,6 @@ Proceed?</source>
         <translation>Запуск интервальной съёмки невозможен: автосохранение не включено!</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1 for the series.</source>
-        <translation>Не удалось создать папку %1 для серии.</translation>
-    </message>
-    <message>
         <source>The camera was switched off.</source>
         <translation>Камера была выключена.</translation>
     </message>
@@ -695,6 +691,14 @@ Stills kept: %2 of %3 in %4</source>
         <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
         <translation>«%1» не является числом не более чем с %2 знаками после запятой и не принято. Введите число от %3 до %4.</translation>
     </message>
+    <message>
+        <source>%1 was not taken.</source>
+        <translation>%1 не принято.</translation>
+    </message>
+    <message>
+        <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
+        <translation>Десятичный разделитель этого поля — «%1».</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
@@ -713,6 +717,14 @@ Stills kept: %2 of %3 in %4</source>
     <message>
         <source>The camera did not start the still</source>
         <translation>Камера не начала снимок</translation>
+    </message>
+    <message>
+        <source>The camera did not start the slow-motion recording</source>
+        <translation>Камера не начала запись замедленного видео</translation>
+    </message>
+    <message>
+        <source>The camera did not start the recording</source>
+        <translation>Камера не начала запись</translation>
     </message>
 </context>
 <context>
@@ -1083,6 +1095,14 @@ All existing measurements and annotations will be lost</source>
     </message>
 </context>
 <context>
+    <name>TaRefusalText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence that refuses, then the sentence of its reason: joined as the language writes two sentences one after the other</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>TaSecPanelGsView</name>
     <message>
         <source>The workspace area. Use for images view and manipulation.</source>
@@ -1098,6 +1118,10 @@ All existing measurements and annotations will be lost</source>
     <message>
         <source>Only image files can be shown here: %1.</source>
         <translation>Здесь можно показывать только файлы изображений: %1.</translation>
+    </message>
+    <message>
+        <source>The file is on another computer (%1): only files of this computer are shown here.</source>
+        <translation>Файл находится на другом компьютере (%1): здесь показываются только файлы этого компьютера.</translation>
     </message>
 </context>
 <context>
@@ -1265,10 +1289,6 @@ Do you want to replace it?</source>
         <translation>Запись невозможна или выбранный компрессор несовместим с медиаформатом камеры.</translation>
     </message>
     <message>
-        <source>Recording cannot be started.</source>
-        <translation>Невозможно начать запись.</translation>
-    </message>
-    <message>
         <source>The recording has ended. %1
 The video recorded until then is kept in %2</source>
         <translation>Запись завершилась. %1
@@ -1295,6 +1315,12 @@ The video recorded until then is kept in %2</source>
 No video file was kept.</source>
         <translation>Запись завершилась: %1.
 Файл видео не сохранён.</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started:
+%1</source>
+        <translation>Невозможно начать запись:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1543,6 +1569,38 @@ No video file was kept.</source>
             <numerusform>Файл %1 отклонён: его сжатые пиксели распаковываются больше чем в %2&#xa0;байта, нужных его строкам</numerusform>
             <numerusform>Файл %1 отклонён: его сжатые пиксели распаковываются больше чем в %2&#xa0;байт, нужных его строкам</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: its coded pixels take more than the %2&#xa0;byte(s) that an image of its size can need</source>
+        <translation>
+            <numerusform>Файл %1 отклонён: его закодированные пиксели занимают больше чем %2&#xa0;байт, который может понадобиться изображению его размера</numerusform>
+            <numerusform>Файл %1 отклонён: его закодированные пиксели занимают больше чем %2&#xa0;байта, которые могут понадобиться изображению его размера</numerusform>
+            <numerusform>Файл %1 отклонён: его закодированные пиксели занимают больше чем %2&#xa0;байт, которые могут понадобиться изображению его размера</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: besides its pixels it holds more than the %2&#xa0;byte(s) that an image file may hold besides them</source>
+        <translation>
+            <numerusform>Файл %1 отклонён: помимо пикселей он содержит больше чем %2&#xa0;байт, который файл изображения может содержать помимо них</numerusform>
+            <numerusform>Файл %1 отклонён: помимо пикселей он содержит больше чем %2&#xa0;байта, которые файл изображения может содержать помимо них</numerusform>
+            <numerusform>Файл %1 отклонён: помимо пикселей он содержит больше чем %2&#xa0;байт, которые файл изображения может содержать помимо них</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is malformed: the type of one of its chunks is not four letters</source>
+        <translation>Файл %1 повреждён: тип одного из его блоков не состоит из четырёх букв</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP compressed in a way this program does not read</source>
+        <translation>Файл %1 — это BMP, сжатый способом, который эта программа не читает</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP of %2 bits per pixel, which this program does not read</source>
+        <translation>Файл %1 — это BMP с %2 битами на пиксель, который эта программа не читает</translation>
+    </message>
+    <message>
+        <source>%1 is malformed: its compressed pixels run beyond the rows of its image</source>
+        <translation>Файл %1 повреждён: его сжатые пиксели выходят за строки его изображения</translation>
     </message>
 </context>
 <context>

@@ -603,10 +603,6 @@ Pokračovať?</translation>
         <translation>Časozberné snímanie sa nedá spustiť, pretože nie je zapnuté automatické ukladanie!</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1 for the series.</source>
-        <translation>Priečinok %1 pre sériu sa nedá vytvoriť.</translation>
-    </message>
-    <message>
         <source>The camera was switched off.</source>
         <translation>Kamera bola vypnutá.</translation>
     </message>
@@ -695,6 +691,14 @@ Ponechané snímky: %2 z %3 v %4</translation>
         <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
         <translation>„%1“ nie je číslo s najviac %2 desatinnými miestami a nebolo prijaté. Zadajte číslo od %3 do %4.</translation>
     </message>
+    <message>
+        <source>%1 was not taken.</source>
+        <translation>%1 nebolo prijaté.</translation>
+    </message>
+    <message>
+        <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
+        <translation>Desatinný oddeľovač tohto poľa je „%1“.</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
@@ -713,6 +717,14 @@ Ponechané snímky: %2 z %3 v %4</translation>
     <message>
         <source>The camera did not start the still</source>
         <translation>Kamera nezačala snímku</translation>
+    </message>
+    <message>
+        <source>The camera did not start the slow-motion recording</source>
+        <translation>Kamera nezačala záznam spomaleného videa</translation>
+    </message>
+    <message>
+        <source>The camera did not start the recording</source>
+        <translation>Kamera nezačala záznam</translation>
     </message>
 </context>
 <context>
@@ -1083,6 +1095,14 @@ Všetky existujúce merania a poznámky sa stratia</translation>
     </message>
 </context>
 <context>
+    <name>TaRefusalText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence that refuses, then the sentence of its reason: joined as the language writes two sentences one after the other</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>TaSecPanelGsView</name>
     <message>
         <source>The workspace area. Use for images view and manipulation.</source>
@@ -1098,6 +1118,10 @@ Všetky existujúce merania a poznámky sa stratia</translation>
     <message>
         <source>Only image files can be shown here: %1.</source>
         <translation>Tu sa dajú zobraziť len obrázkové súbory: %1.</translation>
+    </message>
+    <message>
+        <source>The file is on another computer (%1): only files of this computer are shown here.</source>
+        <translation>Súbor je na inom počítači (%1): tu sa zobrazujú len súbory tohto počítača.</translation>
     </message>
 </context>
 <context>
@@ -1265,10 +1289,6 @@ Chcete ho nahradiť?</translation>
         <translation>Záznam nie je možný alebo vybraný kompresor nie je kompatibilný s médiami kamery.</translation>
     </message>
     <message>
-        <source>Recording cannot be started.</source>
-        <translation>Záznam sa nedá spustiť.</translation>
-    </message>
-    <message>
         <source>The recording has ended. %1
 The video recorded until then is kept in %2</source>
         <translation>Nahrávanie sa skončilo. %1
@@ -1295,6 +1315,12 @@ Video nahrané dovtedy je uložené v %2</translation>
 No video file was kept.</source>
         <translation>Nahrávanie sa skončilo: %1.
 Nezostal žiadny videosúbor.</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started:
+%1</source>
+        <translation>Záznam sa nedá spustiť:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1543,6 +1569,38 @@ Nezostal žiadny videosúbor.</translation>
             <numerusform>Súbor %1 je odmietnutý: jeho komprimované pixely sa rozbalia na viac ako %2&#xa0;bajty, ktoré potrebujú jeho riadky</numerusform>
             <numerusform>Súbor %1 je odmietnutý: jeho komprimované pixely sa rozbalia na viac ako %2&#xa0;bajtov, ktoré potrebujú jeho riadky</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: its coded pixels take more than the %2&#xa0;byte(s) that an image of its size can need</source>
+        <translation>
+            <numerusform>Súbor %1 je odmietnutý: jeho kódované pixely zaberajú viac ako %2&#xa0;bajt, ktorý môže potrebovať obrázok jeho veľkosti</numerusform>
+            <numerusform>Súbor %1 je odmietnutý: jeho kódované pixely zaberajú viac ako %2&#xa0;bajty, ktoré môže potrebovať obrázok jeho veľkosti</numerusform>
+            <numerusform>Súbor %1 je odmietnutý: jeho kódované pixely zaberajú viac ako %2&#xa0;bajtov, ktoré môže potrebovať obrázok jeho veľkosti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: besides its pixels it holds more than the %2&#xa0;byte(s) that an image file may hold besides them</source>
+        <translation>
+            <numerusform>Súbor %1 je odmietnutý: okrem pixelov obsahuje viac ako %2&#xa0;bajt, ktorý smie súbor obrázka obsahovať okrem nich</numerusform>
+            <numerusform>Súbor %1 je odmietnutý: okrem pixelov obsahuje viac ako %2&#xa0;bajty, ktoré smie súbor obrázka obsahovať okrem nich</numerusform>
+            <numerusform>Súbor %1 je odmietnutý: okrem pixelov obsahuje viac ako %2&#xa0;bajtov, ktoré smie súbor obrázka obsahovať okrem nich</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is malformed: the type of one of its chunks is not four letters</source>
+        <translation>Súbor %1 je poškodený: typ jedného z jeho blokov nepozostáva zo štyroch písmen</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP compressed in a way this program does not read</source>
+        <translation>Súbor %1 je BMP komprimovaný spôsobom, ktorý tento program nečíta</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP of %2 bits per pixel, which this program does not read</source>
+        <translation>Súbor %1 je BMP s %2 bitmi na pixel, ktorý tento program nečíta</translation>
+    </message>
+    <message>
+        <source>%1 is malformed: its compressed pixels run beyond the rows of its image</source>
+        <translation>Súbor %1 je poškodený: jeho komprimované pixely presahujú riadky jeho obrázka</translation>
     </message>
 </context>
 <context>

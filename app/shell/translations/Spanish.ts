@@ -601,10 +601,6 @@ Proceed?</source>
         <translation>¡No se puede iniciar el time-lapse porque el guardado automático no está activado!</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1 for the series.</source>
-        <translation>No se puede crear la carpeta %1 para la serie.</translation>
-    </message>
-    <message>
         <source>The camera was switched off.</source>
         <translation>La cámara se apagó.</translation>
     </message>
@@ -693,6 +689,14 @@ Imágenes fijas conservadas: %2 de %3 en %4</translation>
         <source>&quot;%1&quot; is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.</source>
         <translation>«%1» no es un número con %2 decimales como máximo y no se ha aceptado. Escriba uno de %3 a %4.</translation>
     </message>
+    <message>
+        <source>%1 was not taken.</source>
+        <translation>%1 no se ha aceptado.</translation>
+    </message>
+    <message>
+        <source>This field&apos;s decimal sign is &quot;%1&quot;.</source>
+        <translation>El separador decimal de este campo es «%1».</translation>
+    </message>
 </context>
 <context>
     <name>TaDeviceSetManager</name>
@@ -711,6 +715,14 @@ Imágenes fijas conservadas: %2 de %3 en %4</translation>
     <message>
         <source>The camera did not start the still</source>
         <translation>La cámara no inició la imagen fija</translation>
+    </message>
+    <message>
+        <source>The camera did not start the slow-motion recording</source>
+        <translation>La cámara no inició la grabación a cámara lenta</translation>
+    </message>
+    <message>
+        <source>The camera did not start the recording</source>
+        <translation>La cámara no inició la grabación</translation>
     </message>
 </context>
 <context>
@@ -1080,6 +1092,14 @@ Se perderán todas las mediciones y anotaciones existentes</translation>
     </message>
 </context>
 <context>
+    <name>TaRefusalText</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a sentence that refuses, then the sentence of its reason: joined as the language writes two sentences one after the other</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>TaSecPanelGsView</name>
     <message>
         <source>The workspace area. Use for images view and manipulation.</source>
@@ -1095,6 +1115,10 @@ Se perderán todas las mediciones y anotaciones existentes</translation>
     <message>
         <source>Only image files can be shown here: %1.</source>
         <translation>Aquí solo se pueden mostrar archivos de imagen: %1.</translation>
+    </message>
+    <message>
+        <source>The file is on another computer (%1): only files of this computer are shown here.</source>
+        <translation>El archivo está en otro ordenador (%1): aquí solo se muestran archivos de este ordenador.</translation>
     </message>
 </context>
 <context>
@@ -1262,10 +1286,6 @@ Do you want to replace it?</source>
         <translation>Grabación imposible o compresor seleccionado incompatible con el medio de la cámara.</translation>
     </message>
     <message>
-        <source>Recording cannot be started.</source>
-        <translation>No se puede iniciar la grabación.</translation>
-    </message>
-    <message>
         <source>The recording has ended. %1
 The video recorded until then is kept in %2</source>
         <translation>La grabación terminó. %1
@@ -1292,6 +1312,12 @@ El vídeo grabado hasta entonces se conserva en %2</translation>
 No video file was kept.</source>
         <translation>La grabación terminó: %1.
 No se conservó ningún archivo de vídeo.</translation>
+    </message>
+    <message>
+        <source>Recording cannot be started:
+%1</source>
+        <translation>No se puede iniciar la grabación:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1539,6 +1565,36 @@ No se conservó ningún archivo de vídeo.</translation>
             <numerusform>%1 se rechaza: sus píxeles comprimidos se descomprimen en más del %2&#xa0;byte que necesitan sus filas</numerusform>
             <numerusform>%1 se rechaza: sus píxeles comprimidos se descomprimen en más de los %2&#xa0;bytes que necesitan sus filas</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: its coded pixels take more than the %2&#xa0;byte(s) that an image of its size can need</source>
+        <translation>
+            <numerusform>%1 se rechaza: sus píxeles codificados ocupan más del %2&#xa0;byte que puede necesitar una imagen de su tamaño</numerusform>
+            <numerusform>%1 se rechaza: sus píxeles codificados ocupan más de los %2&#xa0;bytes que puede necesitar una imagen de su tamaño</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is refused: besides its pixels it holds more than the %2&#xa0;byte(s) that an image file may hold besides them</source>
+        <translation>
+            <numerusform>%1 se rechaza: además de sus píxeles contiene más del %2&#xa0;byte que un archivo de imagen puede contener además de ellos</numerusform>
+            <numerusform>%1 se rechaza: además de sus píxeles contiene más de los %2&#xa0;bytes que un archivo de imagen puede contener además de ellos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is malformed: the type of one of its chunks is not four letters</source>
+        <translation>%1 está mal formado: el tipo de uno de sus bloques no consta de cuatro letras</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP compressed in a way this program does not read</source>
+        <translation>%1 es un BMP comprimido de una manera que este programa no lee</translation>
+    </message>
+    <message>
+        <source>%1 is a BMP of %2 bits per pixel, which this program does not read</source>
+        <translation>%1 es un BMP de %2 bits por píxel, que este programa no lee</translation>
+    </message>
+    <message>
+        <source>%1 is malformed: its compressed pixels run beyond the rows of its image</source>
+        <translation>%1 está mal formado: sus píxeles comprimidos van más allá de las filas de su imagen</translation>
     </message>
 </context>
 <context>

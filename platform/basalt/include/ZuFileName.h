@@ -26,13 +26,17 @@ BASALT_EXPORT QByteArray toBytes(const QString& name);
 // Whether the name holds bytes that are no text (then only its bytes open it).
 BASALT_EXPORT bool holdsBytes(const QString& name);
 
-// The path of a local file's URL (file:///tmp/caf%E9%FF.jpg), its bytes kept; empty for a URL
-// that names no local file. The percent-encoded bytes of the URL are its name's bytes.
+// The path of a file's URL on this computer (file:///tmp/caf%E9%FF.jpg, or with the host
+// "localhost" or this computer's name), its bytes kept; empty for a URL that names no file of this
+// computer. The percent-encoded bytes of the URL are its name's bytes.
 BASALT_EXPORT QString fromLocalFileUrl(const QUrl& url);
+// The host of a file's URL on another computer (file://otherhost/PATH), which is never read as a
+// file of this one; empty for any other URL.
+BASALT_EXPORT QString otherComputerOf(const QUrl& url);
 
-// The first URL of a drag's text/uri-list. File managers differ: most percent-encode a name's
-// bytes, some put them in raw; raw bytes that are no text are encoded here before Qt reads the
-// line, so that fromLocalFileUrl() gets them back.
+// The first URL of a drag's text/uri-list, its comment lines ("#") and empty lines passed over.
+// File managers differ: most percent-encode a name's bytes, some put them in raw; raw bytes that
+// are no text are encoded here before Qt reads the line, so that fromLocalFileUrl() gets them back.
 BASALT_EXPORT QUrl firstUrlOfList(const QByteArray& uriList);
 
 // The name as the operator reads it: each byte that is no text shown as U+FFFD.

@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -42,6 +43,15 @@ bool isHeldByte(const QString& name, int index)
 {
     const ushort unit = name.at(index).unicode();
     return unit >= kFirstHeldByte && unit <= kLastHeldByte && (index == 0 || !name.at(index - 1).isHighSurrogate());
+}
+
+// Whether a file URL's host is this computer: none, "localhost", or this computer's own name.
+bool isThisComputer(const QString& host)
+{
+    if (host.isEmpty() || host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    char name[256] = {};
+    return ::gethostname(name, sizeof name - 1) == 0 && host.compare(QString::fromLocal8Bit(name), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -82,23 +92,34 @@ bool ZuFileName::holdsBytes(const QString& name)
 
 QString ZuFileName::fromLocalFileUrl(const QUrl& url)
 {
-    if (!url.isLocalFile())
+    if (!url.isLocalFile() || !isThisComputer(url.host()))
         return QString();
-    const QString decoded = url.toLocalFile();
+    // A file of this computer named with its host is the same file without it.
+    QUrl local = url;
+    local.setHost(QString());
+    const QString decoded = local.toLocalFile();
     // The fully encoded path has every byte of the name that is not ASCII as %XX.
-    const QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    const QByteArray bytes = QByteArray::fromPercentEncoding(local.path(QUrl::FullyEncoded).toLatin1());
     const QString name = fromBytes(bytes);
-    if (!holdsBytes(name))
-        return decoded;
-    // A file of another computer's share keeps its "//host" as Qt gives it.
-    const QString host = url.host();
-    return host.isEmpty() ? name : QStringLiteral("//") + host + name;
+    return holdsBytes(name) ? name : decoded;
+}
+
+QString ZuFileName::otherComputerOf(const QUrl& url)
+{
+    return url.isLocalFile() && !isThisComputer(url.host()) ? url.host() : QString();
 }
 
 QUrl ZuFileName::firstUrlOfList(const QByteArray& uriList)
 {
-    const int end = uriList.indexOf('\n');
-    const QByteArray line = uriList.left(end < 0 ? uriList.size() : end).trimmed();
+    // A list holds one URL a line; a line that starts with "#" is a comment, and empty lines are
+    // passed over as well.
+    QByteArray line;
+    for (const QByteArray& each : uriList.split('\n')) {
+        line = each.trimmed();
+        if (!line.isEmpty() && !line.startsWith('#'))
+            break;
+        line.clear();
+    }
     // What a URL holds as it stands (its delimiters, and "%" of what is encoded already) is kept;
     // every other byte, raw bytes of a name among them, is encoded.
     return QUrl::fromEncoded(line.toPercentEncoding(":/?#[]@!$&'()*+,;=%"), QUrl::TolerantMode);

@@ -96,6 +96,18 @@ private slots:
             << QByteArray("file:///tmp/na\xC3\xAFve a.jpg\r\n") << QByteArray("/tmp/na\xC3\xAFve a.jpg");
         QTest::newRow("a percent sign of the name, encoded")
             << QByteArray("file:///tmp/100%25.jpg\r\n") << QByteArray("/tmp/100%.jpg");
+        // A list's comments and empty lines name nothing; the file after them is the first.
+        QTest::newRow("a comment first") << QByteArray("# from a file manager\r\nfile:///tmp/caf%E9%FF.jpg\r\n")
+                                         << latin1;
+        QTest::newRow("empty lines first") << QByteArray("\r\n\nfile:///tmp/caf%E9%FF.jpg\r\n") << latin1;
+        QTest::newRow("comments only") << QByteArray("# one\r\n# two\r\n") << QByteArray();
+        // "localhost" is this computer; another computer's file is no file of this one.
+        QTest::newRow("localhost") << QByteArray("file://localhost/tmp/caf%E9%FF.jpg\r\n") << latin1;
+        QTest::newRow("LOCALHOST, a name of text") << QByteArray("file://LOCALHOST/tmp/a.jpg\r\n")
+                                                   << QByteArray("/tmp/a.jpg");
+        QTest::newRow("another computer") << QByteArray("file://otherhost/tmp/a.jpg\r\n") << QByteArray();
+        QTest::newRow("another computer, a name of bytes")
+            << QByteArray("file://otherhost/tmp/caf%E9%FF.jpg\r\n") << QByteArray();
     }
 
     void aDraggedListNamesItsFirstFile()
@@ -103,6 +115,24 @@ private slots:
         QFETCH(QByteArray, list);
         QFETCH(QByteArray, bytes);
         QCOMPARE(ZuFileName::toBytes(ZuFileName::fromLocalFileUrl(ZuFileName::firstUrlOfList(list))), bytes);
+    }
+
+    // A file of another computer is named by its host, so that it can be refused as such.
+    void anotherComputerIsNamed_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("host");
+        QTest::newRow("no host") << "file:///tmp/a.jpg" << QString();
+        QTest::newRow("localhost") << "file://localhost/tmp/a.jpg" << QString();
+        QTest::newRow("another computer") << "file://otherhost/tmp/a.jpg" << "otherhost";
+        QTest::newRow("a web address") << "https://otherhost/a.jpg" << QString();
+    }
+
+    void anotherComputerIsNamed()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, host);
+        QCOMPARE(ZuFileName::otherComputerOf(QUrl(url)), host);
     }
 };
 

@@ -74,7 +74,13 @@ public:
     virtual ZuAppStatus finish(int flags) = 0;
     // Appends a frame (the caller keeps it) of the opened size: 1, 3 or 4 channels of 8 or 16
     // bits. timeUs is its time from the start of the recording and durationUs how long it is
-    // shown, in microseconds. Frames are written in the order given: a frame whose time falls on
-    // the frame slot of the one before takes the next slot, so no frame is lost.
+    // shown, in microseconds. Each frame stands at its own time, in the frame slot of the file's
+    // rate nearest to it (ZuFrameSlots), so the file plays as long as the frames' times span: a
+    // slot no frame comes for shows the frame before longer, and a frame whose slot is taken is
+    // left out, answered Ok and counted (framesInTakenSlots), never pushed into a later slot.
     virtual ZuAppStatus addFrame(ZuImage* frame, qint64 timeUs, qint64 durationUs) = 0;
+    // Frames of the file being written, or of the last one, that addFrame left out because their
+    // slot was taken: frames that came faster than the file's rate. A writer that places every
+    // frame it is given answers 0.
+    virtual quint64 framesInTakenSlots() const { return 0; }
 };

@@ -4,6 +4,7 @@
 #include "ZUKernelImage.h"
 #include "ZuImage.h"
 #include "ZuMediaInfo.h"
+#include "ZuOutsideImageFile.h"
 #include "ZuStillFileReader.h"
 
 #include <QFileInfo>
@@ -28,6 +29,11 @@ ZuAppStatus ZuImageFileLoader::load(const QString& path, bool activate)
     auto image = std::make_unique<ZuImage>();
     ZuMediaInfo info;
     const ZuAppStatus read = ZuStillFileReader::read(path, *image, info);
+    // The operator went on to something else meanwhile: no failure of the file, and none to log.
+    if (ZuOutsideImageFile::wasCancelled(read)) {
+        ZuAppStatus(ZuAppStatus::Info, 0, read.getMessage(), QStringLiteral("ZuImageFileLoader::load")).logStatus();
+        return read;
+    }
     if (read.isError()) {
         ZuAppStatus failed(ZuAppStatus::Error, -1, QStringLiteral("Image read error"),
                            QStringLiteral("ZuImageFileLoader::load"), read);

@@ -4,11 +4,11 @@
 #include "ZuFileError.h"
 #include "FfmpegStatus.h"
 #include "VideoFrameConverter.h"
+#include "ZuFrameSlots.h"
 #include "ZuImage.h"
 
 #include <QFileInfo>
 #include <QMutexLocker>
-#include <cmath>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -87,7 +87,7 @@ struct ZuMp4VideoWriter::Session
     AVFrame* picture = nullptr;
     AVPacket* packet = nullptr;
     VideoFrameConverter converter;
-    qint64 lastPts = -1;
+    ZuFrameSlots frameSlots;
     qint64 frames = 0;
     bool started = false;
     ZuAppStatus failed;
@@ -304,6 +304,10 @@ ZuAppStatus ZuMp4VideoWriter::start()
         s.encoder->framerate = s.frameRate;
         s.encoder->bit_rate = qint64(s.bitRate);
         s.encoder->gop_size = qMax(1, 2 * s.frameRate.num / s.frameRate.den);
+        // Frames are decoded in the order they are shown: a file whose frames stand at their own
+        // times, with gaps, then has its presentation times in its index, where a reader finds
+        // frame n without decoding the file first.
+        s.encoder->max_b_frames = 0;
         // As many encoder threads as the encoder finds useful: one would not keep up at 1080p.
         s.encoder->thread_count = 0;
         if (s.muxer->oformat->flags & AVFMT_GLOBALHEADER)
@@ -339,7 +343,8 @@ ZuAppStatus ZuMp4VideoWriter::start()
         return status;
     }
     s.started = true;
-    s.lastPts = -1;
+    s.frameSlots = ZuFrameSlots(s.frameRate.num, s.frameRate.den);
+    m_framesInTakenSlots = 0;
     s.failed = ZuAppStatus();
     s.full = false;
     return status;
@@ -364,6 +369,13 @@ ZuAppStatus ZuMp4VideoWriter::addFrame(ZuImage* frame, qint64 timeUs, qint64)
     const AVPixelFormat format = sourceFormat(*frame);
     if (format == AV_PIX_FMT_NONE)
         return FfmpegStatus::failure(QStringLiteral("Frames of %1 channels cannot be recorded").arg(frame->getChannelNum()), source);
+    // The frame stands at its own time; one that came faster than the file's rate is left out
+    // before anything is spent on it.
+    const qint64 pts = s.frameSlots.take(timeUs);
+    if (pts < 0) {
+        m_framesInTakenSlots = s.frameSlots.dropped();
+        return ZuAppStatus();
+    }
 
     const int width = frame->getWidth();
     const int height = frame->getHeight();
@@ -378,11 +390,7 @@ ZuAppStatus ZuMp4VideoWriter::addFrame(ZuImage* frame, qint64 timeUs, qint64)
                    source);
     fillPadding(*s.picture, width, height);
 
-    // Frame slots of the file's rate; a frame never shares a slot with the one before.
-    const double slot = double(timeUs) * s.frameRate.num / (1e6 * s.frameRate.den);
-    const qint64 pts = qMax(s.lastPts + 1, qint64(std::llround(qMax(0.0, slot))));
     s.picture->pts = pts;
-    s.lastPts = pts;
     const int sent = avcodec_send_frame(s.encoder, s.picture);
     if (sent < 0)
         return s.failed = FfmpegStatus::failure(QStringLiteral("The encoder refused a frame: %1").arg(FfmpegStatus::text(sent)), source);

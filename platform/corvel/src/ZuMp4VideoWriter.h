@@ -3,11 +3,14 @@
 #include "iZuVideoWriter.h"
 
 #include <QMutex>
+#include <atomic>
 #include <memory>
 
 // The kernel library's video writer for "mp4" files, on the system's FFmpeg libraries: H.264
 // (libx264, "avc1") when FFmpeg has that encoder, and MPEG-4 part 2 ("mp4v"), in that order.
-// Frames are converted to YUV 4:2:0; odd sizes are padded to even. The file is written through
+// Frames are converted to YUV 4:2:0; odd sizes are padded to even. Each frame stands in the slot
+// of its own time at the rate given to open, the time base of the track; a frame whose slot is
+// taken is left out and counted (ZuFrameSlots). The file is written through
 // ZuAtomicFile (the muxer seeks back to complete its index), so it appears under its name only
 // once finish has written every byte and synced it.
 //
@@ -25,6 +28,8 @@ public:
     ZuAppStatus start() override;
     ZuAppStatus finish(int flags) override;
     ZuAppStatus addFrame(ZuImage* frame, qint64 timeUs, qint64 durationUs) override;
+    // Read without the writer's lock, which an encoding frame holds.
+    quint64 framesInTakenSlots() const override { return m_framesInTakenSlots; }
 
     // The compressors the system's FFmpeg offers for "mp4", preferred first.
     static QList<Compressor> availableCompressors();
@@ -40,4 +45,6 @@ private:
 
     mutable QMutex m_mutex;
     std::unique_ptr<Session> m_session;
+    // Of the file being written or the last one: kept after finish, reset by start.
+    std::atomic<quint64> m_framesInTakenSlots{0};
 };

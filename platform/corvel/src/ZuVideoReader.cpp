@@ -183,7 +183,13 @@ std::unique_ptr<ZuImage> ZuVideoReader::readFrame(qint64 frame, ZuAppStatus& sta
     }
     Decoder& d = *m_decoder;
     const qint64 target = timeOfFrame(frame);
+    // The first frame shown after the middle between the frame before and this one: frames of a
+    // recording stand at their own times, with gaps, so the distance to the frame before is the
+    // file's own, not one period of its average rate.
     const qint64 halfFrame = qMax<qint64>(0, qint64(0.5 / m_frameRate / av_q2d(d.stream->time_base)));
+    const qint64 earliest = frame > 0 && frame < qint64(m_frameTimes.size())
+                                ? qMin(target, timeOfFrame(frame - 1) + (target - timeOfFrame(frame - 1)) / 2 + 1)
+                                : target - halfFrame;
     if (d.lastFrame < 0 || frame <= d.lastFrame || frame - d.lastFrame > kDecodeAheadFrames)
         d.seek(target);
     for (;;) {
@@ -195,7 +201,7 @@ std::unique_ptr<ZuImage> ZuVideoReader::readFrame(qint64 frame, ZuAppStatus& sta
             return nullptr;
         }
         const qint64 shown = d.frame->best_effort_timestamp;
-        if (shown != AV_NOPTS_VALUE && shown + halfFrame < target)
+        if (shown != AV_NOPTS_VALUE && shown < earliest)
             continue;
         break;
     }

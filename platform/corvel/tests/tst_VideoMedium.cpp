@@ -41,6 +41,9 @@ private:
     QTemporaryDir m_dir;
     QString m_video;
     VideoShape m_shape;
+    // A recording with gaps: frames one to five slots apart, unevenly, as a loaded camera
+    // delivers them.
+    QString m_gapped;
 
     static ZuKernelData* kernel() { return ZuKernelData::getInstance(); }
 
@@ -51,6 +54,12 @@ private slots:
         m_shape.frames = 40;
         m_shape.framesPerSecond = 20;
         QVERIFY(writeVideo(m_video, m_shape).isOk());
+        m_gapped = m_dir.filePath("gapped.mp4");
+        VideoShape gapped = m_shape;
+        const int gaps[] = {1, 3, 1, 1, 5, 2, 1, 4};
+        for (int k = 0, slot = 0; k < m_shape.frames; slot += gaps[k % 8], ++k)
+            gapped.timesUs << qint64(slot) * 1000000 / m_shape.framesPerSecond;
+        QVERIFY(writeVideo(m_gapped, gapped).isOk());
     }
 
     void opensAsVideoMedium()
@@ -114,18 +123,24 @@ private slots:
         QCOMPARE(kernel()->getMediaInfo().getId(), id);
     }
 
+    // Frame n is the n-th frame shown, also in a recording whose frames stand at their capture
+    // times with gaps between them.
     void changeFrameDecodesOnDemand_data()
     {
+        QTest::addColumn<bool>("gaps");
         QTest::addColumn<QList<int>>("frames");
-        QTest::newRow("forward, one by one") << QList<int>{1, 2, 3, 4};
-        QTest::newRow("jumps both ways") << QList<int>{30, 7, 39, 0, 21};
+        QTest::newRow("forward, one by one") << false << QList<int>{1, 2, 3, 4};
+        QTest::newRow("jumps both ways") << false << QList<int>{30, 7, 39, 0, 21};
+        QTest::newRow("gaps, forward, one by one") << true << QList<int>{1, 2, 3, 4, 5, 6};
+        QTest::newRow("gaps, jumps both ways") << true << QList<int>{30, 7, 39, 0, 21};
     }
 
     void changeFrameDecodesOnDemand()
     {
+        QFETCH(bool, gaps);
         QFETCH(QList<int>, frames);
         bool handled = false;
-        QVERIFY(load(m_video, handled).isOk());
+        QVERIFY(load(gaps ? m_gapped : m_video, handled).isOk());
         QUndoStack stack;
         QStringList order;
         ZuSignalCenter* bus = ZuSignalCenter::getInstance();

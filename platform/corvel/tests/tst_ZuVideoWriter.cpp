@@ -212,7 +212,9 @@ private slots:
         QVERIFY(filesIn(m_dir.path()).filter(QRegularExpression("^\\.")).isEmpty());
     }
 
-    void framesOnOneSlotAreAllKept()
+    // Frames that share a slot: the first one keeps it, the others are left out and counted,
+    // never pushed into the slots after it, where they would stretch the film.
+    void framesOnATakenSlotAreLeftOut()
     {
         const QString file = path("burst.mp4");
         const std::shared_ptr<iZuVideoWriter> writer = requestWriter(file);
@@ -224,7 +226,49 @@ private slots:
             QVERIFY(writer->addFrame(&frame, (k / 3) * 40000, 40000).isOk());
         }
         QVERIFY(writer->finish(0).isOk());
-        QCOMPARE(readBack(file).packets, 6);
+        QCOMPARE(readBack(file).packets, 2);
+        QCOMPARE(writer->framesInTakenSlots(), quint64(4));
+        QCOMPARE(playedSeconds(file), 0.08);
+    }
+
+    // A camera stand-in gives the frames their capture times (a clock of the test's, so the
+    // machine's load changes nothing) and the file of 25 frames per second plays as long as the
+    // camera recorded, whether the camera is slower (gaps: the frame before shown longer), faster
+    // (frames left out and counted), changes its pace mid-way or takes its frames unevenly.
+    void filmPlaysAsLongAsRecorded_data()
+    {
+        QTest::addColumn<QList<CameraPace>>("pace");
+        QTest::addColumn<int>("inFile");
+        QTest::newRow("7 into 25") << QList<CameraPace>{{7, 10}} << 70;
+        QTest::newRow("40 into 25") << QList<CameraPace>{{40, 10}} << 250;
+        QTest::newRow("exposure longer mid-way: 40 then 7") << QList<CameraPace>{{40, 5}, {7, 5}} << 125 + 35;
+        QTest::newRow("exposure shorter mid-way: 7 then 40") << QList<CameraPace>{{7, 5}, {40, 5}} << 35 + 125;
+        // Up to 30 ms late, unevenly: some slots get two frames, some none (-1: not counted here).
+        QTest::newRow("25 on a busy computer") << QList<CameraPace>{{25, 10, 30}} << -1;
+    }
+
+    void filmPlaysAsLongAsRecorded()
+    {
+        QFETCH(QList<CameraPace>, pace);
+        QFETCH(int, inFile);
+        const QString file = path(QStringLiteral("paced_%1.mp4").arg(QTest::currentDataTag()).replace(' ', '_'));
+        const std::shared_ptr<iZuVideoWriter> writer = requestWriter(file);
+        QVERIFY(writer->open(file, QSize(32, 32), qMakePair(25, 1), 1000000, FourCC(), 0, QString()).isOk());
+        QVERIFY(writer->start().isOk());
+        // The stand-in's clock runs from an arbitrary start; the writer gets times from the first.
+        const std::vector<qint64> times = captureTimesUs(pace);
+        for (size_t k = 0; k < times.size(); ++k) {
+            ZuImage frame = greyFrame(QSize(32, 32), 3, ZuImage::Depth8, levelOfFrame(int(k)));
+            QVERIFY(writer->addFrame(&frame, times[k] - times.front(), 40000).isOk());
+        }
+        QVERIFY(writer->finish(0).isOk());
+
+        const QString played = playsFor(file, recordedSeconds(pace));
+        QVERIFY2(played.isEmpty(), qPrintable(played));
+        const int packets = readBack(file).packets;
+        if (inFile >= 0)
+            QCOMPARE(packets, inFile);
+        QCOMPARE(writer->framesInTakenSlots(), quint64(times.size() - size_t(packets)));
     }
 
     void nothingUnderTheNameBeforeFinish()

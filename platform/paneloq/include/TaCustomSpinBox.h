@@ -1,8 +1,10 @@
 #pragma once
 
 #include "PaneloqExport.h"
+#include "TaDeviceCourse.h"
 
 #include <QSpinBox>
+#include <functional>
 #include <memory>
 
 class TaDeviceEntry;
@@ -28,8 +30,17 @@ public:
 
     void setDrivesDevice(bool drives);
     bool drivesDevice() const;
+    // Where the device is headed, asked when an entry is confirmed and when a step starts: the
+    // entry is refused while the device takes no number, and a step of an unchanged entry starts
+    // from the target the operator set it on its way to, or is refused while it moves for a reason
+    // of its own (TaDeviceCourse). Without it the device always takes a number and a step starts
+    // from the number shown.
+    void setCourse(std::function<TaDeviceCourse()> course);
     // The message of the entry refused last, while it is shown; empty otherwise.
     QString refusal() const;
+    // Says beside the field why the device did not take the number the field sent (it refused the
+    // request), as the field says why it refuses an entry.
+    void tellRefusal(const QString& message);
     // Shows a value the device reports, with the signals blocked: as the placeholder of an entry
     // the operator has not changed yet; once he has, the value is kept and shown when his entry
     // ends without being taken. True when shown.

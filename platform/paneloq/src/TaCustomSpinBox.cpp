@@ -5,6 +5,8 @@
 
 #include <QKeyEvent>
 
+#include <utility>
+
 TaCustomSpinBox::TaCustomSpinBox(QWidget* parent)
     : QSpinBox(parent)
     , m_deviceEntry(std::make_unique<TaDeviceEntry>(
@@ -29,9 +31,19 @@ bool TaCustomSpinBox::drivesDevice() const
     return m_deviceEntry->isOn();
 }
 
+void TaCustomSpinBox::setCourse(std::function<TaDeviceCourse()> course)
+{
+    m_deviceEntry->setCourse(std::move(course));
+}
+
 QString TaCustomSpinBox::refusal() const
 {
     return m_deviceEntry->refusal();
+}
+
+void TaCustomSpinBox::tellRefusal(const QString& message)
+{
+    m_deviceEntry->tellRefusal(message);
 }
 
 bool TaCustomSpinBox::showDeviceValue(int value)

@@ -2,6 +2,7 @@
 
 #include "TaDeviceEntryWatcher.h"
 #include "TaEntryNotice.h"
+#include "TaRefusalText.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -192,6 +193,16 @@ bool TaDeviceEntry::isAcceptable() const
     return valueOf(m_field->text()).has_value();
 }
 
+bool TaDeviceEntry::isTakeable() const
+{
+    return isAcceptable() && course().busy.isEmpty();
+}
+
+TaDeviceCourse TaDeviceEntry::course() const
+{
+    return m_course ? m_course() : TaDeviceCourse();
+}
+
 void TaDeviceEntry::carryOut(Effect effect, const std::function<void()>& plain)
 {
     switch (effect) {
@@ -266,6 +277,8 @@ void TaDeviceEntry::keyPress(QKeyEvent* event, const std::function<void()>& plai
     if (role == KeyRole::Escapes) {
         if (m_state.on(Happening::Escaped, false) == Effect::End) {
             endWithoutTaking({});
+            // The next key begins a new entry that replaces the whole number: the cursor says so.
+            putCursorAfterNumber();
             event->accept();
         } else {
             plain();
@@ -281,7 +294,7 @@ void TaDeviceEntry::keyPress(QKeyEvent* event, const std::function<void()>& plai
         plain();
         return;
     }
-    switch (m_state.on(Happening::Confirmed, isAcceptable())) {
+    switch (m_state.on(Happening::Confirmed, isTakeable())) {
     case Effect::Take:
         take(plain);
         break;
@@ -306,7 +319,7 @@ void TaDeviceEntry::leave(QFocusEvent* event, const std::function<void()>& plain
         plain();
         return;
     }
-    switch (m_state.on(focusOutHappening(event->reason(), m_field), isAcceptable())) {
+    switch (m_state.on(focusOutHappening(event->reason(), m_field), isTakeable())) {
     case Effect::Take:
         take(plain);
         break;
@@ -330,8 +343,12 @@ void TaDeviceEntry::happened(Happening happening)
 
 void TaDeviceEntry::clickEnded()
 {
-    if (!std::exchange(m_cursorAfterText, false))
-        return;
+    if (std::exchange(m_cursorAfterText, false))
+        putCursorAfterNumber();
+}
+
+void TaDeviceEntry::putCursorAfterNumber()
+{
     m_edit->deselect();
     m_edit->setCursorPosition(m_edit->text().size() - m_format().suffix.size());
 }
@@ -380,16 +397,30 @@ void TaDeviceEntry::step(const std::function<void()>& plain)
         plain();
         return;
     }
-    switch (m_state.on(Happening::Stepped, isAcceptable())) {
+    const bool changed = isBeingEdited();
+    const TaDeviceCourse headed = course();
+    // The operator's own text steps whatever the device does; an unchanged entry needs a number
+    // of his to start from.
+    const QString noStart = headed.busy.isEmpty() ? headed.noStepStart : headed.busy;
+    switch (m_state.on(Happening::Stepped, changed ? isAcceptable() : noStart.isEmpty())) {
     case Effect::Refuse:
-        // The spin box would step from the value before the entry and so drop it without a word.
-        refuse();
+        // The spin box would step from the value before the entry and so drop it without a word,
+        // or from where the moving device happens to be.
+        if (changed)
+            refuse();
+        else
+            tell(noStart);
         return;
-    case Effect::StepFromShown:
-        // An unchanged entry is empty: the step starts from the number the field showed.
-        showValueQuietly(value().toDouble());
+    case Effect::StepFromOwn: {
+        // An unchanged entry is empty: the step starts from the device's target the operator set,
+        // else from the number the field showed.
+        const QVariant shown = value();
+        showValueQuietly(headed.target.value_or(shown.toDouble()));
         startChange();
+        // An entry that ends untaken shows the device's number, not its target.
+        m_valueAtStart = shown;
         break;
+    }
     default:
         break;
     }
@@ -398,9 +429,23 @@ void TaDeviceEntry::step(const std::function<void()>& plain)
 
 QAbstractSpinBox::StepEnabled TaDeviceEntry::stepEnabled(QAbstractSpinBox::StepEnabled plain) const
 {
-    if (isBeingEdited() && !isAcceptable())
-        return QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
-    return plain;
+    const auto both = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    if (!m_on)
+        return plain;
+    if (isBeingEdited())
+        return isAcceptable() ? plain : both;
+    const TaDeviceCourse headed = course();
+    if (!headed.busy.isEmpty() || !headed.noStepStart.isEmpty())
+        return both;
+    if (!headed.target)
+        return plain;
+    const TaFieldFormat format = m_format();
+    QAbstractSpinBox::StepEnabled from = QAbstractSpinBox::StepNone;
+    if (*headed.target < format.maximum)
+        from |= QAbstractSpinBox::StepUpEnabled;
+    if (*headed.target > format.minimum)
+        from |= QAbstractSpinBox::StepDownEnabled;
+    return from;
 }
 
 bool TaDeviceEntry::confirmForWork(const std::function<void()>& plain)
@@ -410,7 +455,7 @@ bool TaDeviceEntry::confirmForWork(const std::function<void()>& plain)
             plain();
         return true;
     }
-    switch (m_state.on(Happening::Confirmed, isAcceptable())) {
+    switch (m_state.on(Happening::Confirmed, isTakeable())) {
     case Effect::Take:
         take(plain);
         return true;
@@ -438,15 +483,27 @@ void TaDeviceEntry::refuse()
     if (entry.isEmpty() || (entry.size() == 1 && isSign(entry.at(0), format.locale)))
         message = tr("Type a number from %1 to %2.").arg(format.minimumText, format.maximumText);
     else if (const std::optional<double> number = numberOf(entry, format.locale, format.decimals)) {
-        message = tr("%1 is outside the range %2 to %3 and was not taken.").arg(entry, format.minimumText, format.maximumText);
-        if (*number > format.maximum && !format.maximumNote.isEmpty())
-            message += QLatin1Char(' ') + format.maximumNote;
+        // A number of the range is refused only while the device takes none.
+        if (*number >= format.minimum && *number <= format.maximum)
+            message = TaRefusalText::withReason(tr("%1 was not taken.").arg(entry), course().busy);
+        else
+            message = tr("%1 is outside the range %2 to %3 and was not taken.").arg(entry, format.minimumText, format.maximumText);
+        if (*number > format.maximum)
+            message = TaRefusalText::withReason(message, format.maximumNote);
     } else if (format.decimals == 0)
         message = tr("\"%1\" is not a whole number and was not taken. Type one from %2 to %3.")
                       .arg(quoted(entry), format.minimumText, format.maximumText);
     else
-        message = tr("\"%1\" is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.")
-                      .arg(quoted(entry), format.locale.toString(format.decimals), format.minimumText, format.maximumText);
+        // The sign the field takes may not be the one of the computer's own language.
+        message = TaRefusalText::withReason(
+            tr("\"%1\" is not a number with at most %2 decimals and was not taken. Type one from %3 to %4.")
+                .arg(quoted(entry), format.locale.toString(format.decimals), format.minimumText, format.maximumText),
+            tr("This field's decimal sign is \"%1\".").arg(format.locale.decimalPoint()));
+    tell(message);
+}
+
+void TaDeviceEntry::tell(const QString& message)
+{
     // A field that goes because its page or panel goes (and so loses the focus) says nothing.
     if (m_notice && m_field->isVisible())
         m_notice->showText(message);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TaDeviceCourse.h"
 #include "TaEntryState.h"
 
 #include <QAbstractSpinBox>
@@ -68,6 +69,7 @@ public:
     using FormatOf = std::function<TaFieldFormat()>;
     using ValueSetter = std::function<void(double)>;
     using Announce = std::function<void()>;
+    using CourseOf = std::function<TaDeviceCourse()>;
 
     // The format is asked for when needed (a field's range and decimals change); showValue puts a
     // value into the field the way its type does; announce emits the field's value as the spin box
@@ -79,6 +81,9 @@ public:
 
     void setOn(bool on);
     bool isOn() const { return m_on; }
+    // Where the device is headed, asked when an entry is confirmed and when a step starts; without
+    // it the device always takes a number and a step starts from the number shown.
+    void setCourse(CourseOf course) { m_course = std::move(course); }
 
     // The field takes the focus (its focusInEvent). True when the entry answers for it; a plain
     // field selects its text instead.
@@ -111,10 +116,14 @@ public:
     // nothing. A popup (the field's context menu), the menu bar, a box of the program or another
     // window take the focus without the operator leaving: the entry goes on.
     void leave(QFocusEvent* event, const std::function<void()>& plain);
-    // A step starts from the entry: one the field does not take is refused, not stepped over.
+    // A step starts from the entry: one the field does not take is refused, not stepped over. A
+    // step of an unchanged entry starts from the number the operator owns (TaDeviceCourse): the
+    // target he set the device on its way to, or the number shown while the device stands; while
+    // it moves for another reason the step is refused, saying why.
     void step(const std::function<void()>& plain);
-    // Steps a spin box allows: on an entry the field does not take both, so that a step says why
-    // instead of doing nothing without a word; otherwise the spin box's own (`plain`).
+    // Steps a spin box allows: on an entry the field does not take, and where a step has no number
+    // to start from, both, so that a step says why instead of doing nothing without a word; from
+    // the device's target as far as the range lets it; otherwise the spin box's own (`plain`).
     QAbstractSpinBox::StepEnabled stepEnabled(QAbstractSpinBox::StepEnabled plain) const;
 
     // Work that starts takes the field's value: an entry under way is confirmed as Return would
@@ -133,6 +142,8 @@ public:
     bool isUnderWay() const;
     // The message of the entry refused last while it is shown, else empty.
     QString refusal() const;
+    // A refusal of the device's own: said beside the field like the field's.
+    void tellRefusal(const QString& message) { tell(message); }
 
     // What the watcher tells: the operator's mouse, a drop, the field's menu or an input method
     // in the field, the focus elsewhere in the window while the field had it not.
@@ -143,7 +154,11 @@ public:
 private:
     using Effect = TaEntryState::Effect;
 
+    // The entry is a number of the field's range.
     bool isAcceptable() const;
+    // The field would take the entry now: a number of its range, and the device takes one.
+    bool isTakeable() const;
+    TaDeviceCourse course() const;
     // The effects that need nothing but the field; the others are their callers'.
     void carryOut(Effect effect, const std::function<void()>& plain = {});
     // The number the field shows becomes the placeholder of the empty text of an unchanged entry.
@@ -155,6 +170,10 @@ private:
     // The entry is taken through the field's own handling.
     void take(const std::function<void()>& plain);
     void refuse();
+    // Says why, beside the field, unless the field is going (its page or panel goes).
+    void tell(const QString& message);
+    // The cursor after the number (before a suffix), nothing selected.
+    void putCursorAfterNumber();
     // The entry ends without a new number: the field shows the device's value, emitting nothing.
     void endWithoutTaking(const std::function<void()>& plain);
     void showValueQuietly(double value);
@@ -164,6 +183,7 @@ private:
     FormatOf m_format;
     ValueSetter m_showValue;
     Announce m_announce;
+    CourseOf m_course;
     bool m_on = false;
     TaEntryState m_state;
     // The field's text is being emptied: the spin box's validator may not put prefix and suffix back.

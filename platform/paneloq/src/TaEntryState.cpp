@@ -57,9 +57,10 @@ TaEntryState::Effect TaEntryState::on(Happening happening, bool acceptable)
     case Happening::Changed:
         return m_changed ? startChange(Effect::None) : startChange(Effect::StartChange);
     case Happening::Stepped:
-        if (m_changed && !acceptable)
+        // A step refused leaves the entry as it was: unchanged, it stays the operator's to begin.
+        if (!acceptable)
             return Effect::Refuse;
-        return m_changed ? startChange(Effect::Step) : startChange(Effect::StepFromShown);
+        return m_changed ? startChange(Effect::Step) : startChange(Effect::StepFromOwn);
     case Happening::Confirmed:
         if (following)
             return Effect::None;

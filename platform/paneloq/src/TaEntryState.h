@@ -62,12 +62,15 @@ public:
         Show,           // a report is shown
         ShowEmpty,      // a report becomes the placeholder of an unchanged entry
         Hold,           // a report is kept for the end of the entry
-        StepFromShown,  // the step starts from the value shown before the entry
+        StepFromOwn,    // the step of an unchanged entry starts from a number the operator owns:
+                        // the target he set the device on its way to, else the number shown
+                        // while the device stands
         Step,
     };
 
     // What the happening does; acceptable tells whether the field would take the entry as it
-    // stands.
+    // stands (confirmed: also whether the device takes a number now), and for a step of an
+    // unchanged entry whether there is a number of the operator's to start from.
     Effect on(Happening happening, bool acceptable);
 
     Stage stage() const { return m_stage; }

@@ -258,15 +258,22 @@ private slots:
             << "double" << 0.0 << 500.0 << 1 << none << c << ".5" << 0.5 << "0.5" << none;
         QTest::newRow("more decimals than the field has")
             << "double" << 0.0 << 500.0 << 1 << none << c << "12.55" << 10.0 << "12.55"
-            << "\"12.55\" is not a number with at most 1 decimals and was not taken. Type one from 0.0 to 500.0.";
+            << "\"12.55\" is not a number with at most 1 decimals and was not taken. Type one from 0.0 to 500.0. "
+               "This field's decimal sign is \".\".";
         // The field's language decides its decimal sign; a sign of another language is refused,
-        // not read as a group separator.
+        // not read as a group separator, and the refusal names the sign the field takes (the
+        // computer's own language may write another).
+        QTest::newRow("English decimals written the German way")
+            << "double" << 0.0 << 500.0 << 1 << none << c << "12,5" << 10.0 << "12,5"
+            << "\"12,5\" is not a number with at most 1 decimals and was not taken. Type one from 0.0 to 500.0. "
+               "This field's decimal sign is \".\".";
         const QString de = QStringLiteral("de_DE");
         QTest::newRow("German decimals")
             << "double" << 0.0 << 500.0 << 1 << none << de << "12,5" << 12.5 << "12,5" << none;
         QTest::newRow("German decimals written the English way")
             << "double" << 0.0 << 500.0 << 1 << none << de << "12.5" << 10.0 << "12.5"
-            << "\"12.5\" is not a number with at most 1 decimals and was not taken. Type one from 0,0 to 500,0.";
+            << "\"12.5\" is not a number with at most 1 decimals and was not taken. Type one from 0,0 to 500,0. "
+               "This field's decimal sign is \",\".";
         QTest::newRow("a German decimal sign in a whole number")
             << "int" << -50000.0 << 50000.0 << 0 << none << de << "4999,5" << 10.0 << "4999,5" << notWhole.arg("4999,5");
         QTest::newRow("a German group separator")
@@ -572,6 +579,113 @@ private slots:
         QCOMPARE(values, emitted);
         QCOMPARE(finishings.count(), finished);
         QCOMPARE(box->refusal(), refusal);
+    }
+
+    // What a step of an entry the operator has not changed starts from is a number he owns: the
+    // target he set the device on its way to (never where it happens to be: the field shows 9600
+    // on the way to 40000), the number shown while the device stands. While it moves for a reason
+    // of its own, or is on a run that takes no number, the step is refused and says why. His own
+    // text steps whatever the device does; a number he confirms while the device takes none is
+    // refused with the reason. "finished" are the values a position field sends (editingFinished).
+    void stepsStartFromANumberTheOperatorOwns_data()
+    {
+        QTest::addColumn<QString>("course"); // "rest", "target" (40000), "other" or "run"
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QList<int>>("finished");
+        QTest::addColumn<QString>("refusal");
+        const QString none;
+        const QString other = QStringLiteral("It moves for a reason of its own.");
+        const QString run = QStringLiteral("It is on a run of its own.");
+        QTest::newRow("Up at rest") << "rest" << QStringList{"key:Up", "key:Return"} << "9601" << QList<int>{9601} << none;
+        QTest::newRow("Up on the way") << "target" << QStringList{"key:Up", "key:Return"} << "40001" << QList<int>{40001}
+                                       << none;
+        QTest::newRow("Down on the way") << "target" << QStringList{"key:Down", "key:Return"} << "39999"
+                                         << QList<int>{39999} << none;
+        QTest::newRow("PageUp on the way") << "target" << QStringList{"key:PageUp", "key:Return"} << "40010"
+                                           << QList<int>{40010} << none;
+        QTest::newRow("the wheel on the way") << "target" << QStringList{"wheel:up", "key:Return"} << "40001"
+                                              << QList<int>{40001} << none;
+        QTest::newRow("the menu's Step up on the way")
+            << "target" << QStringList{"menu:up", "key:Return"} << "40001" << QList<int>{40001} << none;
+        QTest::newRow("the menu's Step down on the way")
+            << "target" << QStringList{"menu:down", "key:Return"} << "39999" << QList<int>{39999} << none;
+        QTest::newRow("Up on the way, a report, Up again")
+            << "target" << QStringList{"key:Up", "report:9700", "key:Up", "key:Return"} << "40002" << QList<int>{40002}
+            << none;
+        QTest::newRow("Up on the way, then Escape")
+            << "target" << QStringList{"key:Up", "key:Escape"} << "9600" << QList<int>() << none;
+        QTest::newRow("Up on the way, a report, then Escape")
+            << "target" << QStringList{"key:Up", "report:9700", "key:Escape"} << "9700" << QList<int>() << none;
+        QTest::newRow("Up while it moves otherwise") << "other" << QStringList{"key:Up"} << "" << QList<int>() << other;
+        QTest::newRow("the wheel while it moves otherwise")
+            << "other" << QStringList{"wheel:up", "key:Return"} << "9600" << QList<int>() << other;
+        QTest::newRow("the menu's Step up while it moves otherwise")
+            << "other" << QStringList{"menu:up"} << "" << QList<int>() << other;
+        QTest::newRow("PageDown on a run") << "run" << QStringList{"key:PageDown"} << "" << QList<int>() << run;
+        QTest::newRow("a number typed steps while it moves otherwise")
+            << "other" << QStringList{"type:500", "key:Up", "key:Return"} << "501" << QList<int>{501} << none;
+        QTest::newRow("a number confirmed on a run")
+            << "run" << QStringList{"type:500", "key:Return"} << "500" << QList<int>() << "500 was not taken. " + run;
+        QTest::newRow("a number left for another field on a run")
+            << "run" << QStringList{"type:500", "report:9700", "key:Tab"} << "9700" << QList<int>()
+            << "500 was not taken. " + run;
+    }
+    void stepsStartFromANumberTheOperatorOwns()
+    {
+        QFETCH(QString, course);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, shown);
+        QFETCH(QList<int>, finished);
+        QFETCH(QString, refusal);
+
+        auto* box = static_cast<TaCustomSpinBox*>(makeField(QStringLiteral("int"), -50000, 50000, 100, 0, QString()));
+        box->setCourse([course] {
+            TaDeviceCourse headed;
+            if (course == QLatin1String("target"))
+                headed.target = 40000;
+            else if (course == QLatin1String("other"))
+                headed.noStepStart = QStringLiteral("It moves for a reason of its own.");
+            else if (course == QLatin1String("run"))
+                headed.busy = QStringLiteral("It is on a run of its own.");
+            return headed;
+        });
+        box->showDeviceValue(9600);
+        FieldWindow fixture(box);
+        QVERIFY(fixture.focus());
+        QList<int> sent;
+        QObject::connect(box, &QAbstractSpinBox::editingFinished, box, [box, &sent] { sent << box->value(); });
+        for (const QString& step : steps) {
+            if (step.startsWith(QLatin1String("report:")))
+                box->showDeviceValue(step.section(QLatin1Char(':'), 1).toInt());
+            else
+                QVERIFY2(fixture.user.run(step), qPrintable(step));
+        }
+        QCOMPARE(box->text(), shown);
+        QCOMPARE(sent, finished);
+        QCOMPARE(box->refusal(), refusal);
+    }
+
+    // Escape ends the entry and the field shows where the device is; the next key begins a new
+    // entry that replaces the whole number, so the cursor stands after it, not inside it where the
+    // operator's typing had left it.
+    void escapeLeavesTheCursorAfterTheNumber()
+    {
+        auto* box = static_cast<TaCustomSpinBox*>(makeField(QStringLiteral("int"), -50000, 50000, 100, 0, QString()));
+        FieldWindow fixture(box);
+        QVERIFY(fixture.focus());
+        QSignalSpy finishings(box, &QAbstractSpinBox::editingFinished);
+        fixture.type(QStringLiteral("3"));
+        box->showDeviceValue(30000);
+        QTest::keyClick(box, Qt::Key_Escape);
+        const QLineEdit* edit = box->findChild<QLineEdit*>();
+        QCOMPARE(edit->text(), QStringLiteral("30000"));
+        QCOMPARE(edit->cursorPosition(), 5);
+        QVERIFY(!edit->hasSelectedText());
+        QTest::keyClicks(box, QStringLiteral("7"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(box->value(), 7);
+        QCOMPARE(finishings.count(), 1);
     }
 
     // A field that goes (its page is switched away) takes its message along and, losing the

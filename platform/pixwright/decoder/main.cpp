@@ -80,7 +80,8 @@ qint64 processorTimeMs()
 // The budget of one file, counted from the start of its read on the process's own CPU clock, exact
 // to the millisecond: a timer ends the process by SIGXCPU. The kernel's limit counts whole seconds
 // of the process's life: it is the backstop, a second or two past the budget. A session keeps the
-// hard limit open, so that the next file's soft limit can be set beyond this one's.
+// hard limit open, so that the next file's soft limit can be set beyond this one's; the one-file
+// form keeps it at the largest image's until its file's image is declared.
 class FileBudget
 {
 public:
@@ -92,15 +93,18 @@ public:
         m_hasTimer = ::timer_create(CLOCK_PROCESS_CPUTIME_ID, &event, &m_timer) == 0;
         // The address space of the largest image a file may declare, which no file's limit passes.
         limitMemory(m_budget.memoryBytes(ZuImageDecodeBudget::largest()), true);
+        const rlim_t largestSeconds = rlim_t(m_budget.cpuMilliseconds(ZuImageDecodeBudget::largest()) / 1000);
+        setLimit(RLIMIT_CPU, largestSeconds + 2, m_session ? RLIM_INFINITY : largestSeconds + 3);
     }
 
-    // Until its header is read, a file has the budget of the largest image a file may declare.
+    // Until its header has declared an image, a file has the budget of a header: the work of
+    // reading one, whatever the file holds behind it.
     void startFile()
     {
         m_startMs = processorTimeMs();
-        apply(ZuImageDecodeBudget::largest());
+        apply(ZuImageDecodeBudget::header(), false);
     }
-    void declared(const ZuImageFileDeclared& declared) { apply(declared); }
+    void declared(const ZuImageFileDeclared& declared) { apply(declared, true); }
     // Between files: no timer, and the address space of the largest image.
     void endFile()
     {
@@ -112,16 +116,23 @@ public:
     }
 
 private:
-    void apply(const ZuImageFileDeclared& declared)
+    void apply(const ZuImageFileDeclared& declared, bool final)
     {
-        limitProcessorTime(m_startMs + m_budget.cpuMilliseconds(declared));
+        limitProcessorTime(m_startMs + m_budget.cpuMilliseconds(declared), final && !m_session);
         limitMemory(m_budget.memoryBytes(declared), false);
     }
 
-    void limitProcessorTime(qint64 dueMs)
+    void limitProcessorTime(qint64 dueMs, bool lowerHard)
     {
-        const rlim_t seconds = rlim_t(dueMs / 1000 + 2);
-        setLimit(RLIMIT_CPU, seconds, m_session ? RLIM_INFINITY : seconds + 1);
+        rlimit limit{RLIM_INFINITY, RLIM_INFINITY};
+        ::getrlimit(RLIMIT_CPU, &limit);
+        const rlim_t soft = rlim_t(dueMs / 1000 + 2);
+        // Never below the time already used: the kernel would kill the process at once (SIGKILL),
+        // which tells nothing, where the timer ends it by the budget's signal.
+        if (lowerHard)
+            limit.rlim_max = qMin(limit.rlim_max, qMax(soft + 1, rlim_t(processorTimeMs() / 1000 + 3)));
+        limit.rlim_cur = qMin(soft, limit.rlim_max);
+        ::setrlimit(RLIMIT_CPU, &limit);
         if (!m_hasTimer)
             return;
         itimerspec due{};
@@ -344,7 +355,7 @@ int main(int argc, char** argv)
     sigaddset(&budgetSignal, SIGXCPU);
     ::sigprocmask(SIG_UNBLOCK, &budgetSignal, nullptr);
     FileBudget budget(scales, session);
-    // Until the first file is named, the start runs under the budget of the largest image.
+    // The start runs under the budget of the first file's header.
     budget.startFile();
     std::signal(SIGPIPE, SIG_IGN);
     QCoreApplication application(argc, argv);

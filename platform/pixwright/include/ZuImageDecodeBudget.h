@@ -21,6 +21,8 @@ struct PIXWRIGHT_EXPORT ZuImageDecodeBudget
     qint64 cpuMilliseconds(const ZuImageFileDeclared& declared) const;
     // Address space of the decoding process (its libraries and heap included).
     quint64 memoryBytes(const ZuImageFileDeclared& declared) const;
-    // Both for the largest image a file may declare: the bound before the header is read.
+    // Both for the largest image a file may declare: the bound no file passes.
     static ZuImageFileDeclared largest();
+    // Both for a header alone, no image yet declared: the bound until the header is read.
+    static ZuImageFileDeclared header();
 };

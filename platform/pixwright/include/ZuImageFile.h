@@ -57,10 +57,10 @@ struct ZuImageFileDeclared
     quint64 readBytes = 0;
 };
 
-// Image files through FreeImage: JPEG, PNG, TIFF and BMP are read; these and FreeImage's other
-// formats are written where the format holds the image. Files are written to a temporary name beside the target
-// and renamed into place only when complete, so a failed save leaves the target as it was and
-// no temporary behind.
+// Image files through FreeImage: JPEG, PNG and TIFF are read, BMP by a reader of its own
+// (BmpFile); these and FreeImage's other formats are written where the format holds the image.
+// Files are written to a temporary name beside the target and renamed into place only when
+// complete, so a failed save leaves the target as it was and no temporary behind.
 //
 // Files come from anywhere, and a few megabytes of compressed zeros can claim gigabytes of
 // pixels. A file is read with its size checked against kMaxPixels, kMaxImageBytes, kMaxReadBytes
@@ -143,6 +143,24 @@ public:
     // The separate stretches of a PNG or JPEG that may be cut out of what the decoder reads; a
     // file that needs more is refused. Files cut out one stretch, if any.
     static constexpr int kMaxHiddenStretches = 4096;
+    // What the checks before the decoder walk of a PNG or JPEG is bounded by the image its header
+    // declares, from its first byte: a file that goes on beyond what an image of that size can
+    // need is refused where it passes the bound, however long it is (a 640 x 480 PNG whose image
+    // data claimed 2 GB in a file made 100 GiB by a hole took 82 s of CPU, each 12 zero bytes
+    // walked as an empty chunk). Besides the coded pixels, a file holds its header and metadata:
+    // a PNG's other chunks as they are read (the text cut out unread is not counted, each chunk's
+    // 12 bytes of framing are), a JPEG's segments and whatever lies between them and its scans;
+    // before the header declares an image, the work is that of a header. A camera's EXIF, ICC
+    // profile and XMP packet take a few hundred KB, a photo editor's metadata a few MB.
+    static constexpr qint64 kMaxMetadataBytes = 64 << 20;
+    // The coded pixels: a PNG's image data twice the bytes of its rows (stored blocks, which no
+    // encoder beats, take a hundredth more), a JPEG's scan 1,024 bytes for each block of 8 x 8
+    // samples of each component (a scan of every coefficient with the longest code and all its
+    // bits, every byte stuffed, takes 512) and all its scans kMaxJpegScans times that; at least 1
+    // MiB. Encoders write some 30 to 150 bytes per block of a JPEG.
+    static constexpr int kMaxPngCodedBytesPerRowByte = 2;
+    static constexpr int kMaxJpegCodedBytesPerBlock = 1024;
+    static constexpr qint64 kLeastCodedBytes = 1 << 20;
 
     // The whole image. 16-bit images stay 16-bit where the format holds it (PNG, TIFF) and are
     // reduced to 8 bits elsewhere; formats without alpha (JPEG) drop the fourth channel.

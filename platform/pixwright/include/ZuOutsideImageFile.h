@@ -60,6 +60,10 @@ public:
     // returns that it was cancelled): the operator went on to something else meanwhile. True when
     // there was one.
     static bool cancelWaiting(const QString& path);
+    // Whether a read's status says that it was cancelled ("Reading <file> was cancelled"): an
+    // Error to whoever waited for an image, but no failure of the file, nor one to log as such.
+    static bool wasCancelled(const ZuAppStatus& status);
+    static constexpr int kCancelledCode = -2;
 
     // Starts reading path, cancelling a read under way (whose finished() then never comes).
     void start(const QString& path, const ZuImageDecodeBudget& budget = ZuImageDecodeBudget());

@@ -82,7 +82,7 @@ ZuAppStatus DecoderAnswer::beyondDeclared() const
 
 ZuAppStatus DecoderAnswer::cancelled() const
 {
-    return ZuAppStatus(ZuAppStatus::Error, -1,
+    return ZuAppStatus(ZuAppStatus::Error, ZuOutsideImageFile::kCancelledCode,
                        QCoreApplication::translate("ZuOutsideImageFile", "Reading %1 was cancelled")
                            .arg(ZuDisplayText::path(m_path)),
                        kSource);

@@ -2,6 +2,7 @@
 
 #include <FreeImage.h>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 
 #include <atomic>
 #include <cstdarg>
@@ -57,14 +58,23 @@ bool fromDecodingRoutine(const char* module)
            && !std::strstr(module, "SetupDecode");
 }
 
+// The TIFF library counts the rows it has read from (uint32) -1, and names that count in its
+// messages of a read that failed before any row: "Read error at scanline 4294967295".
+QString withoutRowBeforeTheFirst(const char* text)
+{
+    QString line = QString::fromUtf8(text);
+    static const QRegularExpression beforeTheFirst(QStringLiteral("\\bscanline 4294967295\\b"));
+    return line.replace(beforeTheFirst, QStringLiteral("its first scanline"));
+}
+
 void noteTiffMessage(bool isError, const char* module, const char* format, va_list arguments)
 {
-    char text[1024];
-    std::vsnprintf(text, sizeof(text), format, arguments);
+    char formatted[1024];
+    std::vsnprintf(formatted, sizeof(formatted), format, arguments);
+    const QString text = withoutRowBeforeTheFirst(formatted);
     // Some routines name no module ("Using code not yet in table" of the LZW decoder).
-    const QString line = module && *module
-                             ? QStringLiteral("TIFF: %1: %2").arg(QString::fromUtf8(module), QString::fromUtf8(text))
-                             : QStringLiteral("TIFF: %1").arg(QString::fromUtf8(text));
+    const QString line = module && *module ? QStringLiteral("TIFF: %1: %2").arg(QString::fromUtf8(module), text)
+                                           : QStringLiteral("TIFF: %1").arg(text);
     qCDebug(decoderLines).noquote() << line;
     // FreeImage asks for every EXIF tag it knows, and the library calls each one the directory
     // lacks an internal error: that never says anything about the file.

@@ -3,6 +3,17 @@
 #include <QVector>
 #include <QtGlobal>
 
+// Where the walk over a file's structure before its decoder stopped at a bound of what the image
+// its header declares can need, so that the file is to be refused: the bytes besides its pixels'
+// coded data (its header, its metadata, and whatever lies between them), or that coded data.
+struct WalkBeyond
+{
+    enum Kind { Nothing, Metadata, CodedData };
+    Kind kind = Nothing;
+    // The bound passed, in bytes.
+    quint64 bound = 0;
+};
+
 // A stretch of a file: where it starts and how many bytes it takes.
 struct FileStretch
 {

@@ -53,16 +53,17 @@ void ForwardReader::skip(qint64 length)
     m_position += length;
 }
 
-bool ForwardReader::skipTo(char value)
+bool ForwardReader::skipTo(char value, qint64 limit)
 {
-    while (fill()) {
+    while (m_position < limit && fill()) {
         const int offset = int(m_position - m_blockStart);
-        const void* found = std::memchr(m_block.constData() + offset, value, size_t(m_block.size() - offset));
+        const int searched = int(qMin<qint64>(m_block.size() - offset, limit - m_position));
+        const void* found = std::memchr(m_block.constData() + offset, value, size_t(searched));
         if (found) {
             m_position = m_blockStart + (static_cast<const char*>(found) - m_block.constData());
             return true;
         }
-        m_position = m_blockStart + m_block.size();
+        m_position += searched;
     }
     return false;
 }

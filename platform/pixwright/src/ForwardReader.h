@@ -23,8 +23,9 @@ public:
     int readByte();
     // Passes over length bytes (a position beyond the end reads nothing).
     void skip(qint64 length);
-    // Passes over the bytes up to the next one of that value; false when none is left.
-    bool skipTo(char value);
+    // Passes over the bytes up to the next one of that value before the position limit; false when
+    // none is left before it (the position is then the limit, or the end where that comes first).
+    bool skipTo(char value, qint64 limit);
 
 private:
     // Makes the block hold the position; false at the end.

@@ -168,9 +168,16 @@ ZuAppStatus FreeImageBitmap::checkHeader(FIBITMAP* header, qint64 maxPixels)
         if (channels == 0)
             return failure(unsupportedSampleType(type), "ZuImageFile::load");
     }
-    const ZuAppStatus status = ZuImage::checkGeometry(int(qMin<unsigned>(FreeImage_GetWidth(header), INT_MAX)),
-                                                      int(qMin<unsigned>(FreeImage_GetHeight(header), INT_MAX)),
-                                                      channels, bitDepth);
+    return checkImage(FreeImage_GetWidth(header), FreeImage_GetHeight(header), channels, bitDepth, maxPixels);
+}
+
+ZuAppStatus FreeImageBitmap::checkImage(quint32 width, quint32 height, int channels, int bitDepth, qint64 maxPixels)
+{
+    const ZuAppStatus size = checkSize(width, height, maxPixels);
+    if (size.isError())
+        return size;
+    const ZuAppStatus status = ZuImage::checkGeometry(int(qMin<quint32>(width, INT_MAX)),
+                                                      int(qMin<quint32>(height, INT_MAX)), channels, bitDepth);
     if (status.isError())
         return ZuAppStatus(ZuAppStatus::Error, -1, status.getMessage(), QStringLiteral("ZuImageFile::load"));
     return ZuAppStatus();

@@ -33,6 +33,8 @@ public:
     // Checks a header-only bitmap: at most maxPixels pixels, which must fit an image within
     // ZuImage's limits, counted as the widest image it may become.
     static ZuAppStatus checkHeader(FIBITMAP* header, qint64 maxPixels);
+    // The same for an image of that size, channels and depth.
+    static ZuAppStatus checkImage(quint32 width, quint32 height, int channels, int bitDepth, qint64 maxPixels);
     // What reading a file takes in memory, from its header-only bitmap: the image's pixels as the
     // program will hold them, and what is held at once at the peak of the read, the decoder's
     // bitmap and beside it the decoder's own buffers (decoderBufferBytes) while it decodes or,

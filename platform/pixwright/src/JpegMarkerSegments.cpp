@@ -90,12 +90,12 @@ Kind kindOf(int marker, const QByteArray& start)
 // The next marker from the reader's position on, as the decoder finds it: bytes other than a
 // marker are passed over (coded data, or garbage the decoder warns of), and so are the stuffed
 // zero after 0xFF and fill bytes. Gives the marker and where the first 0xFF of the run before it
-// lies, or -1 at the end. A segment hidden from there on leaves no 0xFF before it that could make
-// a marker of the bytes after it.
-int nextMarker(ForwardReader& reader, qint64& markerStart)
+// lies, or -1 at the end or where none starts before limit. A segment hidden from there on leaves
+// no 0xFF before it that could make a marker of the bytes after it.
+int nextMarker(ForwardReader& reader, qint64& markerStart, qint64 limit)
 {
     for (;;) {
-        if (!reader.skipTo(char(0xFF)))
+        if (!reader.skipTo(char(0xFF), limit))
             return -1;
         markerStart = reader.position();
         reader.readByte();
@@ -110,6 +110,65 @@ int nextMarker(ForwardReader& reader, qint64& markerStart)
     }
 }
 
+// What the walk has passed over so far, against its bounds: the bytes outside the coded data of
+// the scans, and the coded data of the scan it is in and of all scans.
+class WalkBudget
+{
+public:
+    explicit WalkBudget(const JpegMarkerSegments::Bounds& bounds) : m_bounds(bounds) {}
+
+    bool inScan() const { return m_codedStart >= 0; }
+
+    // Where the search for the next marker from position on has to stop.
+    qint64 searchLimit(qint64 position) const
+    {
+        if (inScan())
+            return m_codedStart + qint64(qMin(m_scanBound, codedLeftInAll()));
+        return position + (m_bounds.metadataBytes - metadataTo(position));
+    }
+
+    // Whether a segment that ends at end stays within the bound.
+    bool holds(qint64 end) const { return metadataTo(end) <= m_bounds.metadataBytes; }
+
+    void enterScan(qint64 codedStart, const JpegMarkerSegments::Frame& frame)
+    {
+        m_metadata = metadataTo(codedStart);
+        m_codedStart = codedStart;
+        m_scanBound = qMax(m_bounds.leastCodedBytes, frame.blocks() * m_bounds.codedBytesPerBlock);
+    }
+
+    void leaveScan(qint64 codedEnd)
+    {
+        m_codedInAll += quint64(codedEnd - m_codedStart);
+        m_codedStart = -1;
+        m_outsideStart = codedEnd;
+    }
+
+    // The bound passed where a search found nothing up to its limit.
+    WalkBeyond::Kind beyond() const { return inScan() ? WalkBeyond::CodedData : WalkBeyond::Metadata; }
+    quint64 bound() const
+    {
+        if (!inScan())
+            return quint64(m_bounds.metadataBytes);
+        return codedLeftInAll() < m_scanBound ? codedInAllBound() : m_scanBound;
+    }
+
+private:
+    qint64 metadataTo(qint64 position) const { return m_metadata + (position - m_outsideStart); }
+    quint64 codedInAllBound() const { return m_scanBound * quint64(m_bounds.scans); }
+    quint64 codedLeftInAll() const
+    {
+        return codedInAllBound() > m_codedInAll ? codedInAllBound() - m_codedInAll : 0;
+    }
+
+    const JpegMarkerSegments::Bounds& m_bounds;
+    qint64 m_metadata = 0;
+    qint64 m_outsideStart = 0;
+    qint64 m_codedStart = -1;
+    quint64 m_scanBound = 0;
+    quint64 m_codedInAll = 0;
+};
+
 } // namespace
 
 JpegMarkerSegments JpegMarkerSegments::scan(QIODevice* device, const Bounds& bounds)
@@ -119,16 +178,27 @@ JpegMarkerSegments JpegMarkerSegments::scan(QIODevice* device, const Bounds& bou
     ForwardReader reader(device, 0);
     if (reader.readByte() != 0xFF || reader.readByte() != kStartOfImage)
         return found;
+    WalkBudget budget(bounds);
+    const auto passedBound = [&found](WalkBeyond::Kind kind, quint64 bound) {
+        found.beyond = {kind, bound};
+        return found;
+    };
     bool seen[3] = {false, false, false};
     int keptSegments = 0;
     qint64 keptBytes = 0;
     for (;;) {
         qint64 markerStart = 0;
-        const int marker = nextMarker(reader, markerStart);
-        if (marker < 0 || marker == kEndOfImage)
-            return found;
+        const qint64 limit = budget.searchLimit(reader.position());
+        const int marker = nextMarker(reader, markerStart, limit);
+        if (marker < 0)
+            return reader.position() >= limit && limit < size ? passedBound(budget.beyond(), budget.bound()) : found;
+        // Restarts and the reserved codes stand within a scan's coded data.
         if (isStandalone(marker))
             continue;
+        if (budget.inScan())
+            budget.leaveScan(markerStart);
+        if (marker == kEndOfImage)
+            return found;
         const QByteArray lengthBytes = reader.read(2);
         if (lengthBytes.size() < 2)
             return found;
@@ -139,8 +209,8 @@ JpegMarkerSegments JpegMarkerSegments::scan(QIODevice* device, const Bounds& bou
         // A segment cut short: the decoder finds the file's end in it.
         if (end > size)
             return found;
-        if (marker == kStartOfScan)
-            ++found.scans;
+        if (!budget.holds(end))
+            return passedBound(WalkBeyond::Metadata, quint64(bounds.metadataBytes));
         if (isFrame(marker) && found.frame.sampling.isEmpty())
             found.frame = frameOf(marker, reader.read(qMin(length - 2, 6 + 3 * 255)));
         if (isSaved(marker)) {
@@ -161,25 +231,36 @@ JpegMarkerSegments JpegMarkerSegments::scan(QIODevice* device, const Bounds& bou
             }
         }
         reader.skip(end - reader.position());
+        if (marker == kStartOfScan) {
+            ++found.scans;
+            // The decoder refuses a scan before any frame: it has no image to hold its data.
+            if (found.frame.sampling.isEmpty())
+                return found;
+            budget.enterScan(end, found.frame);
+        }
     }
+}
+
+quint64 JpegMarkerSegments::Frame::blocks() const
+{
+    int mostAcross = 1;
+    int mostDown = 1;
+    for (const auto& factors : sampling) {
+        mostAcross = qMax(mostAcross, factors.first);
+        mostDown = qMax(mostDown, factors.second);
+    }
+    quint64 blocks = 0;
+    for (const auto& factors : sampling) {
+        if (factors.first < 1 || factors.second < 1)
+            continue;
+        blocks += blocksAlong(width, factors.first, mostAcross) * blocksAlong(height, factors.second, mostDown);
+    }
+    return blocks;
 }
 
 quint64 JpegMarkerSegments::coefficientBytes() const
 {
     if (scans <= 1 && !frame.progressive)
         return 0;
-    int mostAcross = 1;
-    int mostDown = 1;
-    for (const auto& factors : frame.sampling) {
-        mostAcross = qMax(mostAcross, factors.first);
-        mostDown = qMax(mostDown, factors.second);
-    }
-    quint64 bytes = 0;
-    for (const auto& factors : frame.sampling) {
-        if (factors.first < 1 || factors.second < 1)
-            continue;
-        bytes += blocksAlong(frame.width, factors.first, mostAcross) * blocksAlong(frame.height, factors.second, mostDown)
-                 * 128;
-    }
-    return bytes;
+    return frame.blocks() * 128;
 }

@@ -23,6 +23,13 @@ class QIODevice;
 // out takes the fill bytes before its marker along: one left behind would make a marker of the
 // bytes after the cut. A segment that runs past the file's end ends the walk too: the decoder
 // finds the end there and the file is refused as truncated.
+//
+// The walk is bounded by the image the frame header declares, from the first byte on: what lies
+// outside the scans' coded data (segments, and whatever lies between them) may take as many bytes
+// as a header with its metadata may, whether a frame came yet or not; each scan's coded data as
+// many as the image's blocks can take at the most. A file that goes on beyond either is refused
+// where the walk passes the bound, never read to its end: a 640 x 480 JPEG cut in its scan and
+// made 100 GiB by a hole took 10 to 15 s of CPU to be found without a marker.
 class JpegMarkerSegments
 {
 public:
@@ -34,6 +41,14 @@ public:
         // The separate stretches of the file that may be hidden. A file whose hidden segments lie
         // in more stretches, each another jump for every read, is refused.
         int hiddenStretches = 0;
+        // The bytes outside the scans' coded data, in all.
+        qint64 metadataBytes = 0;
+        // The coded data of one scan: so many bytes for every block of 8 x 8 samples of each
+        // component that the frame declares, and at least leastCodedBytes; in all, scans times
+        // that.
+        quint64 codedBytesPerBlock = 0;
+        quint64 leastCodedBytes = 0;
+        int scans = 0;
     };
 
     using Range = FileStretch;
@@ -55,6 +70,8 @@ public:
     int scans = 0;
     // The hidden segments lie in more stretches than the bound: the file is to be refused.
     bool scattered = false;
+    // The file goes on beyond a bound of the walk, which stopped there: the file is to be refused.
+    WalkBeyond beyond;
 
     // The image as the first frame header declares it: its size, whether it is progressive, and
     // each component's horizontal and vertical sampling factors.
@@ -64,6 +81,9 @@ public:
         quint32 height = 0;
         bool progressive = false;
         QVector<QPair<int, int>> sampling;
+
+        // The decoder's blocks of 8 x 8 samples of every component.
+        quint64 blocks() const;
     };
     Frame frame;
     // What the decoder holds of the image's coefficients while it reads a file whose pixels come in

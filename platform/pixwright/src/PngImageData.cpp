@@ -119,28 +119,36 @@ quint64 PngImageData::rowBytes(const Header& header)
     return bytes;
 }
 
+bool PngImageData::readHeader(ForwardReader& reader, Header& header)
+{
+    if (reader.read(PngFormat::kSignatureBytes) != PngFormat::signature())
+        return false;
+    char chunkHeader[8];
+    if (reader.readInto(chunkHeader, 8) < 8 || qFromBigEndian<quint32>(chunkHeader) != kHeaderBytes
+        || std::memcmp(chunkHeader + 4, "IHDR", 4) != 0)
+        return false;
+    uchar fields[kHeaderBytes];
+    if (reader.readInto(reinterpret_cast<char*>(fields), kHeaderBytes) < kHeaderBytes)
+        return false;
+    header = {qFromBigEndian<quint32>(fields), qFromBigEndian<quint32>(fields + 4), fields[8], fields[9],
+              fields[12] == 1};
+    return true;
+}
+
 PngImageData PngImageData::check(QIODevice* device, quint64 slackBytes, quint64 mostRowBytes)
 {
     PngImageData found;
     ForwardReader reader(device, 0);
-    if (reader.read(PngFormat::kSignatureBytes) != PngFormat::signature())
-        return found;
-    char chunkHeader[8];
-    if (reader.readInto(chunkHeader, 8) < 8 || qFromBigEndian<quint32>(chunkHeader) != kHeaderBytes
-        || std::memcmp(chunkHeader + 4, "IHDR", 4) != 0)
-        return found;
-    uchar fields[kHeaderBytes];
-    if (reader.readInto(reinterpret_cast<char*>(fields), kHeaderBytes) < kHeaderBytes)
+    if (!readHeader(reader, found.header))
         return found;
     found.headerFound = true;
-    found.header = {qFromBigEndian<quint32>(fields), qFromBigEndian<quint32>(fields + 4), fields[8], fields[9],
-                    fields[12] == 1};
     found.neededBytes = rowBytes(found.header);
     if (found.neededBytes == 0 || found.neededBytes > mostRowBytes)
         return found;
     reader.skip(4);
     InflateCount count(found.neededBytes + slackBytes);
     std::vector<char> block(kInputBlockBytes);
+    char chunkHeader[8];
     bool counting = true;
     while (counting) {
         if (reader.readInto(chunkHeader, 8) < 8)

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+class ForwardReader;
 class QIODevice;
 
 // The compressed image data of a PNG against what its rows need. The decoder inflates the image
@@ -22,6 +23,11 @@ public:
         int colourType = 0;
         bool interlaced = false;
     };
+
+    // Reads the signature and the header that must follow it from the reader's position (the
+    // file's start) on; false where they are not there. The reader is left after the header's
+    // fields, before its checksum.
+    static bool readHeader(ForwardReader& reader, Header& header);
 
     // The bytes of the rows before they are compressed: each row a filter byte and its samples,
     // in every pass of an interlaced image; 0 for a header the decoder refuses.

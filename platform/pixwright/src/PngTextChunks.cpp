@@ -2,6 +2,7 @@
 
 #include "ForwardReader.h"
 #include "PngFormat.h"
+#include "PngImageData.h"
 
 #include <QByteArray>
 #include <QIODevice>
@@ -23,6 +24,19 @@ bool isType(const char* type, const char* name)
 {
     return std::memcmp(type, name, 4) == 0;
 }
+
+bool isFourLetters(const char* type)
+{
+    for (int i = 0; i < 4; ++i) {
+        const char c = type[i];
+        if ((c < 'A' || c > 'Z') && (c < 'a' || c > 'z'))
+            return false;
+    }
+    return true;
+}
+
+// The bytes of a chunk besides its data.
+constexpr qint64 kChunkFraming = 12;
 
 // The chunks of an animation: the decoder passes over them and reads the still image alone.
 bool isAnimation(const char* type)
@@ -119,6 +133,8 @@ struct Verdict
     qint64 bytes = 0;
     // Hidden because the inflation was spent before it could be counted.
     bool uncounted = false;
+    // Its data was read to judge it.
+    bool read = false;
 };
 
 Verdict judged(ForwardReader& reader, TextKind kind, quint32 length, Spending& spending,
@@ -136,6 +152,7 @@ Verdict judged(ForwardReader& reader, TextKind kind, quint32 length, Spending& s
         return verdict;
     }
     const QByteArray data = reader.read(int(length));
+    verdict.read = true;
     // Each chunk is inflated only as far as the text and the inflation left allow, so that the
     // whole file never costs more than the budget: chunks that are hidden use it up as well.
     const qint64 limit = qMin(spending.textLeft, spending.inflationLeft);
@@ -164,23 +181,49 @@ PngTextChunks PngTextChunks::scan(QIODevice* device, const Bounds& bounds)
 {
     PngTextChunks found;
     ForwardReader reader(device, 0);
-    if (reader.read(PngFormat::kSignatureBytes) != PngFormat::signature())
+    PngImageData::Header header;
+    if (!PngImageData::readHeader(reader, header))
         return found;
+    reader.skip(4);
+    const quint64 codedBound =
+        qMax(bounds.leastCodedBytes, PngImageData::rowBytes(header) * bounds.codedBytesPerRowByte);
+    quint64 codedBytes = 0;
+    qint64 metadataBytes = reader.position();
+    const auto passedBound = [&found](WalkBeyond::Kind kind, quint64 bound) {
+        found.beyond = {kind, bound};
+        return found;
+    };
     Spending packet = spendingOf(bounds.packet);
     Spending otherText = spendingOf(bounds.otherText);
     for (;;) {
         const qint64 at = reader.position();
         // A million chunks are walked in milliseconds: no allocation per chunk.
-        char header[8];
-        if (reader.readInto(header, sizeof(header)) < int(sizeof(header)))
+        char chunkHeader[8];
+        if (reader.readInto(chunkHeader, sizeof(chunkHeader)) < int(sizeof(chunkHeader)))
             return found;
-        const quint32 length = qFromBigEndian<quint32>(header);
-        const char* type = header + 4;
+        const quint32 length = qFromBigEndian<quint32>(chunkHeader);
+        const char* type = chunkHeader + 4;
+        if (!isFourLetters(type)) {
+            found.typeNotLetters = true;
+            return found;
+        }
         if (length > PngFormat::kMaxChunkLength || isType(type, "IEND"))
             return found;
-        const qint64 next = at + 8 + qint64(length) + 4;
+        const qint64 next = at + kChunkFraming + qint64(length);
+        if (isType(type, "IDAT")) {
+            codedBytes += length;
+            if (codedBytes > codedBound)
+                return passedBound(WalkBeyond::CodedData, codedBound);
+            reader.skip(next - reader.position());
+            continue;
+        }
         bool hidden = isAnimation(type);
+        bool read = !hidden;
         const TextKind kind = textKindOf(type);
+        // What the decoder reads of another chunk it sees is counted before it is read; a text
+        // chunk is read only as far as its kind's text is left.
+        if (kind == TextKind::None && read && metadataBytes + kChunkFraming + qint64(length) > bounds.metadataBytes)
+            return passedBound(WalkBeyond::Metadata, quint64(bounds.metadataBytes));
         if (kind != TextKind::None) {
             char keyword[kXmpKeywordBytes];
             const bool isPacket = kind == TextKind::International
@@ -189,11 +232,15 @@ PngTextChunks PngTextChunks::scan(QIODevice* device, const Bounds& bounds)
             reader.skip(at + 8 - reader.position());
             const Verdict verdict = judged(reader, kind, length, isPacket ? packet : otherText, found.inflatedBytes);
             hidden = verdict.hidden;
+            read = verdict.read;
             if (isPacket && verdict.uncounted)
                 found.xmpUncounted = true;
             else if (isPacket && verdict.tooLong)
                 found.hiddenXmpBytes = qMax(verdict.bytes, bounds.packet.textBytes + 1);
         }
+        metadataBytes += kChunkFraming + (read ? qint64(length) : 0);
+        if (metadataBytes > bounds.metadataBytes)
+            return passedBound(WalkBeyond::Metadata, quint64(bounds.metadataBytes));
         if (hidden && !addStretch(found.hidden, at, next, bounds.hiddenStretches)) {
             found.scattered = true;
             return found;

@@ -42,3 +42,8 @@ ZuImageFileDeclared ZuImageDecodeBudget::largest()
     declared.readBytes = quint64(ZuImageFile::kMaxReadBytes);
     return declared;
 }
+
+ZuImageFileDeclared ZuImageDecodeBudget::header()
+{
+    return ZuImageFileDeclared();
+}

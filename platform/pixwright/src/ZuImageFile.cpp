@@ -1,5 +1,6 @@
 #include "ZuImageFile.h"
 
+#include "BmpFile.h"
 #include "DecoderMessages.h"
 #include "FreeImageBitmap.h"
 #include "FreeImageDevice.h"
@@ -21,6 +22,8 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
+
+#include <cerrno>
 
 namespace {
 
@@ -86,6 +89,8 @@ struct Precheck
     quint64 rowsReadAtOnce = 0;
     quint64 rowWidth = 0;
     bool colourRaster = false;
+    // A BMP's headers, which its reader decodes the pixels by.
+    BmpFile bmp;
 
     // Those bytes, for the image the header-only bitmap tells.
     quint64 decoderBufferBytes(FIBITMAP* header) const
@@ -127,6 +132,30 @@ QString malformedRefusal(const char* text, const QString& path)
     return QCoreApplication::translate("ZuImageFile", text).arg(ZuDisplayText::path(path));
 }
 
+// "<file> is refused: ..." for coded pixels beyond what the declared image can need.
+QString codedRefusal(const QString& path, quint64 bound)
+{
+    return QCoreApplication::translate("ZuImageFile",
+                                       "%1 is refused: its coded pixels take more than the %2\u00A0" "byte(s) that "
+                                       "an image of its size can need",
+                                       nullptr, zuPluralCount(qint64(bound)))
+        .arg(ZuDisplayText::path(path))
+        .arg(bound);
+}
+
+// The refusal of a file whose walk before the decoder stopped at a bound.
+QString beyondRefusal(const QString& path, const WalkBeyond& beyond)
+{
+    if (beyond.kind == WalkBeyond::CodedData)
+        return codedRefusal(path, beyond.bound);
+    return QCoreApplication::translate("ZuImageFile",
+                                       "%1 is refused: besides its pixels it holds more than the %2\u00A0" "byte(s) "
+                                       "that an image file may hold besides them",
+                                       nullptr, zuPluralCount(qint64(beyond.bound)))
+        .arg(ZuDisplayText::path(path))
+        .arg(beyond.bound);
+}
+
 template<typename Ranges>
 QVector<QPair<qint64, qint64>> pairsOf(const Ranges& ranges)
 {
@@ -146,26 +175,40 @@ Precheck checkPng(const QString& path, QFile& file, FreeImageDevice& device)
     bounds.otherText = {ZuImageFile::kMaxOtherTextBytes, ZuImageFile::kMaxTextInflationBytes,
                         ZuImageFile::kMaxOtherTextChunks};
     bounds.hiddenStretches = ZuImageFile::kMaxHiddenStretches;
+    bounds.metadataBytes = ZuImageFile::kMaxMetadataBytes;
+    bounds.codedBytesPerRowByte = ZuImageFile::kMaxPngCodedBytesPerRowByte;
+    bounds.leastCodedBytes = ZuImageFile::kLeastCodedBytes;
     const PngTextChunks text = PngTextChunks::scan(&file, bounds);
     device.hide(pairsOf(text.hidden));
     checked.xmpBytes = text.hiddenXmpBytes;
     checked.xmpUncounted = text.xmpUncounted;
-    if (text.scattered) {
+    if (text.typeNotLetters)
+        checked.refusal = malformedRefusal(
+            QT_TRANSLATE_NOOP("ZuImageFile", "%1 is malformed: the type of one of its chunks is not four letters"),
+            path);
+    else if (text.beyond.kind != WalkBeyond::Nothing)
+        checked.refusal = beyondRefusal(path, text.beyond);
+    else if (text.scattered)
         checked.refusal = scatteredRefusal(path);
-        return checked;
-    }
+    return checked;
+}
+
+// A PNG's image data inflated to be counted against its rows: work that follows the image, done
+// once the image is declared.
+QString pngImageDataRefusal(const QString& path, QFile& file)
+{
     const PngImageData data =
         PngImageData::check(&file, ZuImageFile::kPngDataSlackBytes, quint64(ZuImageFile::kMaxReadBytes));
+    if (!data.overlong)
+        return QString();
     // The no-break space ends its literal: the translation tool would read the hex digit after it
     // as part of the escape.
-    if (data.overlong)
-        checked.refusal = QCoreApplication::translate("ZuImageFile",
-                                                      "%1 is refused: its compressed pixels inflate to more than the "
-                                                      "%2\u00A0" "byte(s) that its rows need",
-                                                      nullptr, zuPluralCount(qint64(data.neededBytes)))
-                              .arg(ZuDisplayText::path(path))
-                              .arg(data.neededBytes);
-    return checked;
+    return QCoreApplication::translate("ZuImageFile",
+                                       "%1 is refused: its compressed pixels inflate to more than the "
+                                       "%2\u00A0" "byte(s) that its rows need",
+                                       nullptr, zuPluralCount(qint64(data.neededBytes)))
+        .arg(ZuDisplayText::path(path))
+        .arg(data.neededBytes);
 }
 
 Precheck checkJpeg(const QString& path, QFile& file, FreeImageDevice& device)
@@ -175,8 +218,16 @@ Precheck checkJpeg(const QString& path, QFile& file, FreeImageDevice& device)
     bounds.segments = ZuImageFile::kMaxJpegSegments;
     bounds.bytes = ZuImageFile::kMaxJpegSegmentBytes;
     bounds.hiddenStretches = ZuImageFile::kMaxHiddenStretches;
+    bounds.metadataBytes = ZuImageFile::kMaxMetadataBytes;
+    bounds.codedBytesPerBlock = ZuImageFile::kMaxJpegCodedBytesPerBlock;
+    bounds.leastCodedBytes = ZuImageFile::kLeastCodedBytes;
+    bounds.scans = ZuImageFile::kMaxJpegScans;
     const JpegMarkerSegments segments = JpegMarkerSegments::scan(&file, bounds);
     device.hide(pairsOf(segments.hidden));
+    if (segments.beyond.kind != WalkBeyond::Nothing) {
+        checked.refusal = beyondRefusal(path, segments.beyond);
+        return checked;
+    }
     if (segments.scattered) {
         checked.refusal = scatteredRefusal(path);
         return checked;
@@ -256,6 +307,43 @@ Precheck checkTiff(const QString& path, QFile& file, FreeImageDevice& device)
     return checked;
 }
 
+Precheck checkBmp(const QString& path, QFile& file)
+{
+    Precheck checked;
+    checked.bmp = BmpFile::read(&file);
+    const BmpFile& bmp = checked.bmp;
+    switch (bmp.kind) {
+    case BmpFile::Kind::Malformed: checked.refusal = malformedOrTruncated(path); return checked;
+    case BmpFile::Kind::CompressionNotRead:
+        checked.refusal = QCoreApplication::translate("ZuImageFile",
+                                                      "%1 is a BMP compressed in a way this program does not read")
+                              .arg(ZuDisplayText::path(path));
+        return checked;
+    case BmpFile::Kind::DepthNotRead:
+        checked.refusal = QCoreApplication::translate("ZuImageFile",
+                                                      "%1 is a BMP of %2 bits per pixel, which this program does "
+                                                      "not read")
+                              .arg(ZuDisplayText::path(path))
+                              .arg(bmp.bitsPerPixel);
+        return checked;
+    case BmpFile::Kind::Readable: break;
+    }
+    checked.judged = true;
+    ZuAppStatus fits = FreeImageBitmap::checkImage(bmp.width, bmp.height, bmp.channels, 8, ZuImageFile::kMaxPixels);
+    if (fits.isOk()) {
+        // Decoded into the image's own bitmap: nothing is held beside it but a row.
+        FreeImageBitmap::Footprint footprint;
+        footprint.imageBytes = quint64(bmp.width) * bmp.height * quint64(bmp.channels);
+        footprint.readBytes = footprint.imageBytes;
+        fits = FreeImageBitmap::checkFootprint(bmp.width, bmp.height, footprint, ZuImageFile::kMaxImageBytes,
+                                               ZuImageFile::kMaxReadBytes);
+        checked.declared = {bmp.width, bmp.height, footprint.imageBytes, footprint.readBytes};
+    }
+    if (fits.isError())
+        checked.refusal = refusal(path, fits.getMessage());
+    return checked;
+}
+
 // Each format's checks before its decoder reads anything.
 Precheck precheck(FREE_IMAGE_FORMAT format, const QString& path, QFile& file, FreeImageDevice& device)
 {
@@ -263,8 +351,27 @@ Precheck precheck(FREE_IMAGE_FORMAT format, const QString& path, QFile& file, Fr
     case FIF_PNG: return checkPng(path, file, device);
     case FIF_JPEG: return checkJpeg(path, file, device);
     case FIF_TIFF: return checkTiff(path, file, device);
+    case FIF_BMP: return checkBmp(path, file);
     default: return Precheck();
     }
+}
+
+// The pixels of a BMP by its own reader, or the refusal of the file.
+ZuAppStatus decodeBmp(const QString& path, const BmpFile& bmp, QFile& file, FreeImageBitmap& bitmap)
+{
+    QString refused;
+    switch (bmp.decode(&file, bitmap)) {
+    case BmpFile::Failure::None: return ZuAppStatus();
+    case BmpFile::Failure::Truncated: refused = malformedOrTruncated(path); break;
+    case BmpFile::Failure::RunBeyondRows:
+        refused = malformedRefusal(
+            QT_TRANSLATE_NOOP("ZuImageFile", "%1 is malformed: its compressed pixels run beyond the rows of its image"),
+            path);
+        break;
+    case BmpFile::Failure::CodedBeyond: refused = codedRefusal(path, bmp.mostCodedBytes()); break;
+    case BmpFile::Failure::NoMemory: refused = ZuFileError::cannotRead(path, ZuFileError::reason(ENOMEM)); break;
+    }
+    return ZuAppStatus(ZuAppStatus::Error, -1, refused, QStringLiteral("ZuImageFile::load"));
 }
 
 } // namespace
@@ -426,12 +533,22 @@ ZuAppStatus ZuImageFile::loadWithReduction(const QString& path, ZuImage& image, 
         if (allowed.isError())
             return allowed;
     }
+    if (format == FIF_PNG) {
+        const QString overlong = pngImageDataRefusal(path, file);
+        if (!overlong.isEmpty())
+            return loadFailure(overlong);
+    }
 
+    FreeImageBitmap bitmap;
+    if (format == FIF_BMP) {
+        const ZuAppStatus decoded = decodeBmp(path, checked.bmp, file, bitmap);
+        if (decoded.isError())
+            return decoded;
+    }
     device.rewind();
     // FreeImage's JPEG decoder takes the size it may reduce to in the flags' upper half.
     const int flags = loadFlags(format) | (format == FIF_JPEG && reducedSide > 0 ? reducedSide << 16 : 0);
-    FreeImageBitmap bitmap;
-    {
+    if (format != FIF_BMP) {
         const DecoderMessages::DecodingPixels decoding;
         bitmap = FreeImageBitmap(FreeImage_LoadFromHandle(format, device.io(), device.handle(), flags));
     }

@@ -273,6 +273,12 @@ bool ZuOutsideImageFile::cancelWaiting(const QString& path)
     return cancelled;
 }
 
+bool ZuOutsideImageFile::wasCancelled(const ZuAppStatus& status)
+{
+    return status.isError() && status.getCode() == kCancelledCode
+           && status.getSource() == QLatin1String("ZuOutsideImageFile::load");
+}
+
 ZuAppStatus ZuOutsideImageFile::load(const QString& path, ZuImage& image, ZuImageFileInfo* info,
                                      const ZuImageDecodeBudget& budget, const std::atomic_bool* stop)
 {

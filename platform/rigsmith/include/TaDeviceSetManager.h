@@ -100,10 +100,12 @@ public:
     // objective) and are passed on by signalLiveFrameReady. Off also ends a recording.
     ZuAppStatus startLiveVideo(bool on);
     ZuAppStatus pauseLiveVideo(bool paused);
-    // The still arrives through signalSnapshotTransferCompleted.
+    // The still arrives through signalSnapshotTransferCompleted. A camera that refuses it: the
+    // failure's cause is the driver's reason, when it gave one (ZuPhotoDeviceDriver::takeRefusal).
     ZuAppStatus snapshotPicture();
     ZuAppStatus breakSnapshot();
     ZuAppStatus setRenderFile(const QString& file, double frameRate, FourCC codec);
+    // A refusal carries the driver's reason as its cause, as snapshotPicture's does.
     ZuAppStatus startVideoRecording(bool slowMotion);
     // modes: bits of ZuPhotoDevice::DeviceResolutionMode; size and resolution index per entry.
     QList<QPair<QSize, int>> getResolutionSizes(int modes) const;

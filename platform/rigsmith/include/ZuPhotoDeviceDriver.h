@@ -115,6 +115,8 @@ public:
     // receiver gets a PreviewReadyEvent for every live frame; it must outlive the live video.
     virtual bool setLiveVideo(int device, bool on, QObject* receiver, QWidget* widget);
     virtual bool pauseLiveVideo(int device, bool paused);
+    // Records live video into the render file until live video stops. A driver that refuses notes
+    // why (noteRefusal): the device library passes the reason on to the operator.
     virtual bool startVideoRecording(int device);
     virtual bool execCrossbarPropertyDialog(int device, QWidget* parent);
     // Setting pages; the caller owns what it gets. None in the base.
@@ -136,7 +138,8 @@ public:
     // A slow-motion recording into the render file, taken in the background with live video off:
     // camera parameter 47 frames at the camera's highest frame rate, written at the render
     // file's frame rate, progress (0 .. 100, remaining seconds, status) reported through
-    // signalPhotoDeviceBckgrRecStatus until 100 or a failure. The base records nothing.
+    // signalPhotoDeviceBckgrRecStatus until 100 or a failure; a refusal notes why, as for
+    // startVideoRecording. The base records nothing.
     virtual bool startSlowMotionRecording(int device);
 
     bool hasParam(int device, int id) const;
@@ -151,9 +154,9 @@ public:
     // Devices that have at least one parameter.
     QList<int> getDevicesWithParams() const;
 
-    // Why the last refused request (an operation that returned false, such as snapshotPicture)
-    // was refused, once: the next call gives an Ok status until the driver notes a new refusal.
-    // Ok when the driver noted no reason.
+    // Why the last refused request (an operation that returned false, such as snapshotPicture or
+    // startVideoRecording) was refused, once: the next call gives an Ok status until the driver
+    // notes a new refusal. Ok when the driver noted no reason.
     ZuAppStatus takeRefusal();
 
     // A queue of the driver's own into which frame producers hand live frames instead of posting

@@ -22,7 +22,8 @@ class RIGSMITH_EXPORT ZuXYDriver : public ZuAccessoryDriver
 public:
     explicit ZuXYDriver(QObject* parent = nullptr);
 
-    // A reference (home) run; drivers without one have nothing to do.
+    // A reference (home) run; a driver without one ends it at once where the stage stands, and
+    // reports that end as every move ends.
     virtual void moveToReference();
     // True when the stop was accepted.
     virtual bool stop() = 0;

@@ -18,6 +18,7 @@
 #include <QMetaMethod>
 #include <QPointer>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -30,6 +31,23 @@ const int kAllResolutionModes =
 ZuAppStatus error(const QString& message, const char* source)
 {
     return ZuAppStatus(ZuAppStatus::Error, 0, message, QString::fromLatin1(source));
+}
+
+// A request of the camera that answers false when refused: the failure (`refused`) carries the
+// driver's reason as its cause, when the driver gave one.
+ZuAppStatus withRefusal(ZuPhotoDevice* camera, const std::function<bool(ZuPhotoDevice*)>& request,
+                        const QString& refused, const char* source)
+{
+    // A reason left from an earlier request is not this one's; the driver may go while it waits.
+    ZuPhotoDeviceDriver* driver = camera->getDriver();
+    driver->takeRefusal();
+    const QPointer<ZuPhotoDeviceDriver> watchedDriver(driver);
+    if (request(camera))
+        return ZuAppStatus();
+    const ZuAppStatus reason = watchedDriver ? watchedDriver->takeRefusal() : ZuAppStatus();
+    if (reason.isOk())
+        return error(refused, source);
+    return ZuAppStatus(ZuAppStatus::Error, -1, refused, QString::fromLatin1(source), reason);
 }
 
 } // namespace
@@ -359,18 +377,8 @@ ZuAppStatus TaDeviceSetManager::snapshotPicture()
     const char* source = "TaDeviceSetManager::snapshotPicture";
     if (!m_camera)
         return noCamera(source);
-    // A reason left from an earlier request is not this one's; the driver may go while it waits.
-    ZuPhotoDeviceDriver* driver = m_camera->getDriver();
-    driver->takeRefusal();
-    const QPointer<ZuPhotoDeviceDriver> watchedDriver(driver);
-    if (!m_camera->snapshotPicture(false)) {
-        const ZuAppStatus reason = watchedDriver ? watchedDriver->takeRefusal() : ZuAppStatus();
-        if (reason.isOk())
-            return error(tr("The camera did not start the still"), source);
-        return ZuAppStatus(ZuAppStatus::Error, -1, tr("The camera did not start the still"), QString::fromLatin1(source),
-                           reason);
-    }
-    return ZuAppStatus();
+    return withRefusal(m_camera, [](ZuPhotoDevice* camera) { return camera->snapshotPicture(false); },
+                       tr("The camera did not start the still"), source);
 }
 
 ZuAppStatus TaDeviceSetManager::breakSnapshot()
@@ -393,11 +401,10 @@ ZuAppStatus TaDeviceSetManager::startVideoRecording(bool slowMotion)
     const char* source = "TaDeviceSetManager::startVideoRecording";
     if (!m_camera)
         return noCamera(source);
-    if (!m_camera->startVideoRecording(slowMotion))
-        return error(slowMotion ? QStringLiteral("The camera did not start the slow-motion recording")
-                                : QStringLiteral("The camera did not start the recording"),
-                     source);
-    return ZuAppStatus();
+    return withRefusal(m_camera, [slowMotion](ZuPhotoDevice* camera) { return camera->startVideoRecording(slowMotion); },
+                       slowMotion ? tr("The camera did not start the slow-motion recording")
+                                  : tr("The camera did not start the recording"),
+                       source);
 }
 
 QList<QPair<QSize, int>> TaDeviceSetManager::getResolutionSizes(int modes) const

@@ -8,8 +8,13 @@ ZuXYDriver::ZuXYDriver(QObject* parent) : ZuAccessoryDriver(parent)
 {
 }
 
+// No run: it ends at once where the stage stands, reported from the event loop as every move ends,
+// so that whoever waits for its end is not left waiting.
 void ZuXYDriver::moveToReference()
 {
+    const QVariantList at = getParamValue(AccParamXYPos).toList();
+    if (at.size() == 2)
+        postMoveFinished(at.at(0).toInt(), at.at(1).toInt(), false);
 }
 
 unsigned int ZuXYDriver::getPosTolerance()

@@ -8,8 +8,12 @@ ZuZDriver::ZuZDriver(QObject* parent) : ZuAccessoryDriver(parent)
 {
 }
 
+// As the XY base: no run, an end at once where the drive stands.
 void ZuZDriver::moveToReference()
 {
+    const QVariant at = getParamValue(AccParamZPos);
+    if (at.isValid())
+        postMoveFinished(at.toInt(), false);
 }
 
 unsigned int ZuZDriver::getPosTolerance()

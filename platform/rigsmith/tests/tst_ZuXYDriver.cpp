@@ -1,5 +1,6 @@
 #include "FakeAccessoryDrivers.h"
 
+#include <QSignalSpy>
 #include <QtTest>
 
 // The XY base's coordinate matrix: positions go to the stage through it and come back through its
@@ -37,6 +38,24 @@ private slots:
         QVERIFY(!driver.setCoordinateMatrix(QMatrix(1, 2, 2, 4, 0, 0)));
         QCOMPARE(driver.getCoordinateMatrix(), shift);
         QCOMPARE(driver.mapFromStage(QPointF(7, 0)), QPointF(0, 0));
+    }
+
+    // A driver without a reference run ends Home at once where the stage stands, from the event
+    // loop as every move ends: whoever waits for the end of the run is not left waiting. Without a
+    // known position there is nothing to report.
+    void homeWithoutAReferenceRunEndsWhereTheStageStands()
+    {
+        FakeXYDriver driver(QStringLiteral("XY"), 0);
+        QSignalSpy finished(&driver, &ZuXYDriver::signalXYMoveFinished);
+        driver.moveToReference();
+        QCoreApplication::processEvents();
+        QVERIFY(finished.isEmpty());
+        driver.standAt(1200, -300);
+        driver.moveToReference();
+        QVERIFY(finished.isEmpty());
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.first(), (QVariantList{1200, -300, false}));
     }
 
     // The direction corrections of a calibration are kept as given, readable by anyone.

@@ -69,7 +69,7 @@ ZuAppStatus DvImgDispatcher::setImageDataInternal(std::shared_ptr<ZuImage> image
         auto* frame = new ZuImage(ZuImage::Depth8);
         frame->swapData(*image);
         if (record->getMediaKind() == ZuMediaInfo::MediaLiveFrame)
-            dispatchPreviewFrame(frame);
+            dispatchPreviewFrame(frame, true);
         else
             postStill(frame);
         return ZuAppStatus();
@@ -82,7 +82,8 @@ ZuAppStatus DvImgDispatcher::setImageDataInternal(std::shared_ptr<ZuImage> image
     }
     auto* black = new ZuImage(size.width(), size.height(), 3, ZuImage::Depth8, nullptr, 4);
     black->fillColor(0.0f, 0.0f, 0.0f, false);
-    dispatchPreviewFrame(black);
+    // It keeps the live view running; the camera took no picture, so a recording gets none.
+    dispatchPreviewFrame(black, false);
     return ZuAppStatus();
 }
 
@@ -105,10 +106,11 @@ void DvImgDispatcher::postStill(ZuImage* frame)
     QCoreApplication::postEvent(m_camera, event, Qt::NormalEventPriority);
 }
 
-void DvImgDispatcher::dispatchPreviewFrame(ZuImage* frame)
+void DvImgDispatcher::dispatchPreviewFrame(ZuImage* frame, bool captured)
 {
     std::unique_ptr<ZuImage> owned(frame);
-    feedRecording(*owned);
+    if (captured)
+        feedRecording(*owned);
 
     QMutexLocker lock(&m_mutex);
     if (!m_receiver)
@@ -139,7 +141,10 @@ void DvImgDispatcher::feedRecording(ZuImage& frame)
     QMutexLocker lock(&m_feedMutex);
     if (m_feed.mode == 0 || !(m_cameraState & ZuPhotoDeviceDriver::CamStateTransfer))
         return;
-    if (m_recordedFrames == 0)
+    // The film's time starts with the first frame of the feed and runs on through the whole
+    // recording: a record that comes meanwhile (the camera restarted, another program's session)
+    // resets the count, not the time, which would stack the later frames on the first ones.
+    if (m_firstRecordedUs < 0)
         m_firstRecordedUs = frame.getTimestampUs();
     if (m_feed.mode == 1 && m_feed.writer && m_feed.frameRate > 0.0f) {
         const qint64 durationUs = qint64(double(kMicrosecondsPerSecond) / double(m_feed.frameRate));
@@ -193,6 +198,7 @@ void DvImgDispatcher::setRecordingFeed(const RecordingFeed& feed)
     QMutexLocker lock(&m_feedMutex);
     m_feed = feed;
     m_recordedFrames = 0;
+    m_firstRecordedUs = -1;
 }
 
 qint64 DvImgDispatcher::getRecordedFrameCount() const

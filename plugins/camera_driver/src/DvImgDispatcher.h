@@ -18,8 +18,8 @@ class iZuVideoWriter;
 // stills go to the camera driver as a TransferCompleteEvent; live frames feed a running
 // recording and go to the live-view receiver through a queue of kPreviewQueueCapacity and a
 // PreviewReadyEvent with the measured frame rate. A frame without pixels becomes a black one, so
-// the live view keeps running. A frame is never copied: its pixels are swapped into an image of
-// the dispatcher's own.
+// the live view keeps running (a recording does not get it: it has no moment). A frame is never
+// copied: its pixels are swapped into an image of the dispatcher's own.
 //
 // Threads: the driver changes what the receiving thread reads (paused flag, receiver, recording
 // feed, camera state) through the setters below, each under the lock the receiving thread takes
@@ -63,7 +63,8 @@ public:
     // transfer bit is set.
     void setCameraState(int state);
     // Waits for a frame that is being fed to the writer before it replaces the feed; a new feed
-    // starts counting from 0.
+    // starts counting from 0 and its film's time from its first frame. The writer gets each frame
+    // at its own time (timestamp minus the first one's) and places it (iZuVideoWriter::addFrame).
     void setRecordingFeed(const RecordingFeed& feed);
     qint64 getRecordedFrameCount() const;
     // Frames per second of the live frames, 0 until measured.
@@ -73,8 +74,9 @@ public:
     QSize getBlackFrameSize() const;
 
 private:
-    // Owns `frame`. Receiving thread.
-    void dispatchPreviewFrame(ZuImage* frame);
+    // Owns `frame`; a frame the camera `captured` (not a placeholder) feeds a running recording.
+    // Receiving thread.
+    void dispatchPreviewFrame(ZuImage* frame, bool captured);
     void feedRecording(ZuImage& frame);
     void postStill(ZuImage* frame);
     QSize blackFrameSize(const ZuMediaInfo* incoming, bool recordStored) const;
@@ -96,7 +98,8 @@ private:
     RecordingFeed m_feed;
     int m_cameraState = 0;
     qint64 m_recordedFrames = 0;
-    qint64 m_firstRecordedUs = 0;
+    // The timestamp the film's time counts from; -1 until the feed's first frame.
+    qint64 m_firstRecordedUs = -1;
 
     // Receiving thread only.
     DvFrameRateMeter m_meter;

@@ -87,7 +87,8 @@ public:
     // Video files only; an error, changing nothing, while a still or recording is under way or a
     // file is being finished, and leaving no recording chosen for a file no writer takes.
     ZuAppStatus setRenderFile(const QString& file, double fps, FourCC codec) override;
-    // Needs live video alone (state exactly live) and a render file from setRenderFile.
+    // Needs live video alone (state exactly live) and a render file from setRenderFile. A refusal
+    // notes why (takeRefusal): the writer's own failure, such as a full disk, or what was missing.
     bool startVideoRecording(int device) override;
     // Chooses the compressor and the frame rate and opens the writer for the file.
     ZuAppStatus initializeVideoWriter(const QString& file, double fps);

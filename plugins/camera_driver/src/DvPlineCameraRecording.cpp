@@ -67,16 +67,26 @@ ZuAppStatus DvPlineCamera::setRenderFile(const QString& file, double fps, FourCC
 
 bool DvPlineCamera::startVideoRecording(int device)
 {
+    const char* source = "DvPlineCamera::startVideoRecording";
     const int state = stateOf(device);
-    if (m_recordingMode != 1 || state != CamStateLive)
+    // Every refusal notes its reason for the caller (takeRefusal).
+    if (m_recordingMode != 1) {
+        noteRefusal(failure(tr("No file was set for the recording"), source));
         return false;
+    }
+    if (state != CamStateLive) {
+        noteRefusal(failure(tr("Live video is not running"), source));
+        return false;
+    }
     ZuAppStatus status = initializeVideoWriter(m_renderFile, m_requestedFrameRate);
     if (status.isOk() && !m_dispatcher)
-        status = failure(QStringLiteral("No image dispatcher"), "DvPlineCamera::startVideoRecording");
+        status = failure(QStringLiteral("No image dispatcher"), source);
     if (status.isOk())
         status = m_videoWriter->start();
     if (!status.isOk()) {
-        failure(QStringLiteral("Cannot start recording"), "DvPlineCamera::startVideoRecording", status).logStatus();
+        failure(QStringLiteral("Cannot start recording"), source, status).logStatus();
+        // The writer's own words (a full disk, a folder that cannot be written) are the reason.
+        noteRefusal(status);
         m_recordingMode = 0;
         return false;
     }

@@ -19,6 +19,11 @@ ZuAppStatus DvRecordingFile::finish()
     return m_status;
 }
 
+quint64 DvRecordingFile::framesInTakenSlots() const
+{
+    return m_writer ? m_writer->framesInTakenSlots() : 0;
+}
+
 ZuPendingWrite::Completion DvRecordingFile::completion(std::shared_ptr<DvRecordingFile> file,
                                                        std::weak_ptr<DvImgDispatcher> dispatcher)
 {

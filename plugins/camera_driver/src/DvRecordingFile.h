@@ -25,6 +25,9 @@ public:
     QString path() const { return m_path; }
     // True once the end of the program has told what became of the file: nobody tells it again.
     bool toldByTheEnd() const { return m_toldByTheEnd; }
+    // Frames the writer left out because their slot of the file was taken (they came faster
+    // than the file's rate); the film plays as long as it was recorded all the same. Any thread.
+    quint64 framesInTakenSlots() const;
 
     // What completes the file when the program ends at once; the feed comes from `dispatcher`.
     static ZuPendingWrite::Completion completion(std::shared_ptr<DvRecordingFile> file,

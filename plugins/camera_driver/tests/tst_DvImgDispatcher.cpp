@@ -3,10 +3,12 @@
 #include "DvPlineCamera.h"
 #include "DvRemotePipelineHolder.h"
 #include "TestProfile.h"
+#include "VideoFixtures.h"
 #include "ZuImage.h"
 #include "ZuMediaInfo.h"
 #include "iZuVideoWriter.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -226,6 +228,62 @@ private slots:
         QCOMPARE(m_dispatcher->getRecordedFrameCount(), 3);
         QCoreApplication::sendPostedEvents();
         QCOMPARE(m_receiver->events, 0);
+    }
+
+    // The network camera's recording path, from the frames the stream brings to the kernel's mp4
+    // writer, fed by a camera stand-in whose frames carry the server's capture times (a clock of
+    // the test's: the machine's load changes nothing). The file of 25 frames per second plays as
+    // long as the camera recorded, whatever its pace: a slower camera leaves gaps, a faster one
+    // has frames left out and counted. A record that comes mid-way (the server's camera restarted)
+    // and a placeholder for a missing frame change no frame's time.
+    void filmPlaysAsLongAsRecorded_data()
+    {
+        QTest::addColumn<QList<VideoFixtures::CameraPace>>("pace");
+        QTest::addColumn<bool>("interrupted");
+        QTest::addColumn<int>("inFile");
+        using Pace = QList<VideoFixtures::CameraPace>;
+        QTest::newRow("7 into 25") << Pace{{7, 10}} << false << 70;
+        QTest::newRow("40 into 25") << Pace{{40, 10}} << false << 250;
+        QTest::newRow("exposure longer mid-way: 40 then 7") << Pace{{40, 5}, {7, 5}} << false << 160;
+        QTest::newRow("exposure shorter mid-way: 7 then 40") << Pace{{7, 5}, {40, 5}} << false << 160;
+        // Up to 30 ms late, unevenly: some slots get two frames, some none (-1: not counted here).
+        QTest::newRow("25 on a busy computer") << Pace{{25, 10, 30}} << false << -1;
+        QTest::newRow("a record and a missing frame mid-way") << Pace{{7, 10}} << true << 70;
+    }
+
+    void filmPlaysAsLongAsRecorded()
+    {
+        QFETCH(QList<VideoFixtures::CameraPace>, pace);
+        QFETCH(bool, interrupted);
+        QFETCH(int, inFile);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("network.mp4"));
+        const std::shared_ptr<iZuVideoWriter> writer = VideoFixtures::requestWriter(file);
+        QVERIFY(writer);
+        const QSize size(32, 24);
+        QVERIFY(writer->open(file, size, qMakePair(25, 1), 1000000, FourCC(), 0, QString()).isOk());
+        QVERIFY(writer->start().isOk());
+        m_dispatcher->setCameraState(ZuPhotoDeviceDriver::CamStateLive | ZuPhotoDeviceDriver::CamStateTransfer);
+        m_dispatcher->setRecordingFeed({1, writer, 25.0f});
+        // The server's clock has run for a while before the recording.
+        const std::vector<qint64> times = VideoFixtures::captureTimesUs(pace, 86400000000);
+        for (size_t k = 0; k < times.size(); ++k) {
+            if (interrupted && k == times.size() / 2) {
+                give(nullptr, record(kLive, size));
+                give(frame(times[k], size), record(kLive, size));
+                continue;
+            }
+            give(frame(times[k], size), k == 0 ? record(kLive, size) : nullptr);
+        }
+        m_dispatcher->setRecordingFeed({});
+        QVERIFY(writer->finish(0).isOk());
+
+        const QString played = VideoFixtures::playsFor(file, VideoFixtures::recordedSeconds(pace));
+        QVERIFY2(played.isEmpty(), qPrintable(played));
+        const int packets = VideoFixtures::readBack(file).packets;
+        if (inFile >= 0)
+            QCOMPARE(packets, inFile);
+        QCOMPARE(writer->framesInTakenSlots(), quint64(times.size() - size_t(packets)));
     }
 
     // Frames handed to the driver's own queue go there without an event.

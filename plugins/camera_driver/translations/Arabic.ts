@@ -245,6 +245,14 @@
         <source>The window that showed the picture on the screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
         <translation>انتهت النافذة التي كانت تعرض الصورة على شاشة خادم الكاميرا %1: لم تعد الصورة تُعرض هناك. تواصل الكاميرا العمل.</translation>
     </message>
+    <message>
+        <source>No file was set for the recording</source>
+        <translation>لم يُحدَّد ملف للتسجيل</translation>
+    </message>
+    <message>
+        <source>Live video is not running</source>
+        <translation>الفيديو المباشر لا يعمل</translation>
+    </message>
 </context>
 <context>
     <name>PrefCameraPage</name>

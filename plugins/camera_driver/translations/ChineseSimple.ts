@@ -245,6 +245,14 @@
         <source>The window that showed the picture on the screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
         <translation>在相机服务器 %1 的屏幕上显示图像的窗口已结束：图像不再在那里显示。相机继续工作。</translation>
     </message>
+    <message>
+        <source>No file was set for the recording</source>
+        <translation>未设置录制文件</translation>
+    </message>
+    <message>
+        <source>Live video is not running</source>
+        <translation>实时视频未在运行</translation>
+    </message>
 </context>
 <context>
     <name>PrefCameraPage</name>

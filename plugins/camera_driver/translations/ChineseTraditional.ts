@@ -245,6 +245,14 @@
         <source>The window that showed the picture on the screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
         <translation>在相機伺服器 %1 的螢幕上顯示影像的視窗已結束：影像不再在那裡顯示。相機繼續運作。</translation>
     </message>
+    <message>
+        <source>No file was set for the recording</source>
+        <translation>未設定錄影檔案</translation>
+    </message>
+    <message>
+        <source>Live video is not running</source>
+        <translation>即時視訊未在執行</translation>
+    </message>
 </context>
 <context>
     <name>PrefCameraPage</name>

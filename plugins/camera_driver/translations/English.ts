@@ -245,6 +245,14 @@
         <source>The window that showed the picture on the screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
         <translation>The window that showed the picture on the screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</translation>
     </message>
+    <message>
+        <source>No file was set for the recording</source>
+        <translation>No file was set for the recording</translation>
+    </message>
+    <message>
+        <source>Live video is not running</source>
+        <translation>Live video is not running</translation>
+    </message>
 </context>
 <context>
     <name>PrefCameraPage</name>

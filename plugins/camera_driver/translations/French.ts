@@ -245,6 +245,14 @@
         <source>The window that showed the picture on the screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
         <translation>La fenêtre qui montrait l&apos;image sur l&apos;écran du serveur de caméra %1 a pris fin : l&apos;image n&apos;y est plus affichée. La caméra continue de fonctionner.</translation>
     </message>
+    <message>
+        <source>No file was set for the recording</source>
+        <translation>Aucun fichier n&apos;a été défini pour l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Live video is not running</source>
+        <translation>La vidéo en direct n&apos;est pas en cours</translation>
+    </message>
 </context>
 <context>
     <name>PrefCameraPage</name>

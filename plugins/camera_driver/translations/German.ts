@@ -245,6 +245,14 @@
         <source>The window that showed the picture on the screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
         <translation>Das Fenster, das das Bild auf dem Bildschirm des Kameraservers %1 zeigte, wurde beendet: Das Bild wird dort nicht mehr gezeigt. Die Kamera arbeitet weiter.</translation>
     </message>
+    <message>
+        <source>No file was set for the recording</source>
+        <translation>Für die Aufnahme wurde keine Datei festgelegt</translation>
+    </message>
+    <message>
+        <source>Live video is not running</source>
+        <translation>Das Live-Video läuft nicht</translation>
+    </message>
 </context>
 <context>
     <name>PrefCameraPage</name>

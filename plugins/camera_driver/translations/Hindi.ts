@@ -245,6 +245,14 @@
         <source>The window that showed the picture on the screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
         <translation>कैमरा सर्वर %1 की स्क्रीन पर छवि दिखाने वाली विंडो समाप्त हो गई: छवि अब वहाँ नहीं दिखाई जाती। कैमरा काम करता रहता है।</translation>
     </message>
+    <message>
+        <source>No file was set for the recording</source>
+        <translation>रिकॉर्डिंग के लिए कोई फ़ाइल निर्धारित नहीं की गई</translation>
+    </message>
+    <message>
+        <source>Live video is not running</source>
+        <translation>लाइव वीडियो नहीं चल रहा है</translation>
+    </message>
 </context>
 <context>
     <name>PrefCameraPage</name>

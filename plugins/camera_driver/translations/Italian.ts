@@ -245,6 +245,14 @@
         <source>The window that showed the picture on the screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
         <translation>La finestra che mostrava l&apos;immagine sullo schermo del server della telecamera %1 è terminata: l&apos;immagine non vi è più mostrata. La telecamera continua a funzionare.</translation>
     </message>
+    <message>
+        <source>No file was set for the recording</source>
+        <translation>Nessun file è stato impostato per la registrazione</translation>
+    </message>
+    <message>
+        <source>Live video is not running</source>
+        <translation>Il video live non è in corso</translation>
+    </message>
 </context>
 <context>
     <name>PrefCameraPage</name>

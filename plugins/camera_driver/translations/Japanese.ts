@@ -245,6 +245,14 @@
         <source>The window that showed the picture on the screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
         <translation>カメラサーバー %1 の画面に画像を表示していたウィンドウが終了しました。画像はもうそこには表示されません。カメラは引き続き動作します。</translation>
     </message>
+    <message>
+        <source>No file was set for the recording</source>
+        <translation>録画のファイルが設定されていません</translation>
+    </message>
+    <message>
+        <source>Live video is not running</source>
+        <translation>ライブ映像が動いていません</translation>
+    </message>
 </context>
 <context>
     <name>PrefCameraPage</name>

@@ -245,6 +245,14 @@
         <source>The window that showed the picture on the screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
         <translation>카메라 서버 %1의 화면에 영상을 표시하던 창이 종료되었습니다. 영상은 더 이상 그곳에 표시되지 않습니다. 카메라는 계속 작동합니다.</translation>
     </message>
+    <message>
+        <source>No file was set for the recording</source>
+        <translation>녹화할 파일이 설정되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Live video is not running</source>
+        <translation>라이브 영상이 실행되고 있지 않습니다</translation>
+    </message>
 </context>
 <context>
     <name>PrefCameraPage</name>

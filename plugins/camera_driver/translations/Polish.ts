@@ -245,6 +245,14 @@
         <source>The window that showed the picture on the screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
         <translation>Okno, które pokazywało obraz na ekranie serwera kamery %1, przestało działać: obraz nie jest już tam pokazywany. Kamera działa dalej.</translation>
     </message>
+    <message>
+        <source>No file was set for the recording</source>
+        <translation>Nie ustawiono pliku do nagrywania</translation>
+    </message>
+    <message>
+        <source>Live video is not running</source>
+        <translation>Obraz na żywo nie jest wyświetlany</translation>
+    </message>
 </context>
 <context>
     <name>PrefCameraPage</name>

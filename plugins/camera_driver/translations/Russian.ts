@@ -245,6 +245,14 @@
         <source>The window that showed the picture on the screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
         <translation>Окно, показывавшее изображение на экране сервера камеры %1, перестало работать: изображение там больше не показывается. Камера продолжает работать.</translation>
     </message>
+    <message>
+        <source>No file was set for the recording</source>
+        <translation>Файл для записи не задан</translation>
+    </message>
+    <message>
+        <source>Live video is not running</source>
+        <translation>Живое видео не идёт</translation>
+    </message>
 </context>
 <context>
     <name>PrefCameraPage</name>

@@ -245,6 +245,14 @@
         <source>The window that showed the picture on the screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
         <translation>Okno, ktoré zobrazovalo obraz na obrazovke kamerového servera %1, skončilo: obraz sa tam už nezobrazuje. Kamera pracuje ďalej.</translation>
     </message>
+    <message>
+        <source>No file was set for the recording</source>
+        <translation>Pre záznam nebol nastavený žiadny súbor</translation>
+    </message>
+    <message>
+        <source>Live video is not running</source>
+        <translation>Živé video nebeží</translation>
+    </message>
 </context>
 <context>
     <name>PrefCameraPage</name>

@@ -245,6 +245,14 @@
         <source>The window that showed the picture on the screen of the camera server %1 ended: the picture is no longer shown there. The camera works on.</source>
         <translation>La ventana que mostraba la imagen en la pantalla del servidor de cámara %1 terminó: la imagen ya no se muestra allí. La cámara sigue funcionando.</translation>
     </message>
+    <message>
+        <source>No file was set for the recording</source>
+        <translation>No se ha establecido ningún archivo para la grabación</translation>
+    </message>
+    <message>
+        <source>Live video is not running</source>
+        <translation>El vídeo en vivo no está en marcha</translation>
+    </message>
 </context>
 <context>
     <name>PrefCameraPage</name>

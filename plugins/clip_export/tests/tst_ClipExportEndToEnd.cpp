@@ -159,10 +159,15 @@ private slots:
         QVERIFY(status.isOk());
         QCOMPARE(m_dialogs, QStringList{"Video Export"});
         QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('\n')));
-        QCOMPARE(VideoFixtures::probe(clip), QStringLiteral("%1,%2,%3,25/1")
+        // Every frame, at the whole frames per second of the recording's average rate (its frames
+        // over the time it plays: fewer than the 25 it was recorded at when a loaded camera left
+        // gaps), so the clip plays about as long as the recording.
+        const int rate = qMax(1, int(media.getParameter(ZuMediaInfo::ParamFrameRate).toDouble()));
+        QCOMPARE(VideoFixtures::probe(clip), QStringLiteral("%1,%2,%3,%4/1")
                                                  .arg(frames)
                                                  .arg(size.width() & ~1)
-                                                 .arg(size.height() & ~1));
+                                                 .arg(size.height() & ~1)
+                                                 .arg(rate));
 
         m_dialogs.clear();
         const QString movie = m_dataDir.filePath("movie.avi");

@@ -59,7 +59,7 @@
         <translation>
             <numerusform>لم تصل %n إطارات في الوقت المحدد وهي مفقودة من الملف: %1</numerusform>
             <numerusform>لم يصل %n إطار في الوقت المحدد وهو مفقود من الملف: %1</numerusform>
-            <numerusform>لم يصل %n إطاران في الوقت المحدد وهما مفقودان من الملف: %1</numerusform>
+            <numerusform>لم يصل إطاران في الوقت المحدد وهما مفقودان من الملف: %1</numerusform>
             <numerusform>لم تصل %n إطارات في الوقت المحدد وهي مفقودة من الملف: %1</numerusform>
             <numerusform>لم يصل %n إطارًا في الوقت المحدد وهي مفقودة من الملف: %1</numerusform>
             <numerusform>لم يصل %n إطار في الوقت المحدد وهي مفقودة من الملف: %1</numerusform>

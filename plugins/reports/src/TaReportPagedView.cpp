@@ -487,7 +487,7 @@ QString TaReportPagedView::galleryStillPath(const QMimeData* data)
 {
     if (dragKindOf(data) != DragKind::GalleryFile)
         return QString();
-    const QFileInfo file(ZuFileName::firstUrlOfList(data->data(kUriListFormat)).toLocalFile());
+    const QFileInfo file(ZuFileName::fromLocalFileUrl(ZuFileName::firstUrlOfList(data->data(kUriListFormat))));
     if (!file.isFile() ||
         ZuMediaInfo::findMediaType(ZuMediaInfo::findMediaFileFormat(file.suffix())) != ZuMediaInfo::MediaCameraStill)
         return QString();

@@ -37,7 +37,12 @@
 
 namespace {
 
-constexpr int kStartMs = 30000;
+// As long as a busy computer may take for the program to go live, take and show a still or run a
+// tool: only a scenario that never gets there waits it out. Beside heavy load a simulated still
+// alone takes tens of seconds.
+constexpr int kStartMs = 600000;
+// The whole scenario in its program, under the same load.
+constexpr int kProgramMs = 1500000;
 
 ZuKernelData* kernel()
 {
@@ -121,7 +126,7 @@ QString runTool(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+    if (!process.waitForFinished(kStartMs) || process.exitCode() != 0)
         return QString();
     return QString::fromUtf8(process.readAllStandardOutput());
 }
@@ -231,7 +236,7 @@ class TestReportOnMicroscope : public QObject
 private slots:
     void measuredValuesReachTheExportedReport()
     {
-        ProgramScenario::runAsProgram(QString(), QStringLiteral(ORVANTA_DRIVER_PLUGIN_DIR), 150000,
+        ProgramScenario::runAsProgram(QString(), QStringLiteral(ORVANTA_DRIVER_PLUGIN_DIR), kProgramMs,
                                       QStringLiteral("TestReportOnMicroscope"));
     }
 };

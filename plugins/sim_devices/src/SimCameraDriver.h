@@ -74,13 +74,18 @@ public:
     bool startVideoRecording(int device) override;
     bool startSlowMotionRecording(int device) override;
 
-    // What the last finished recording took, wrote and dropped.
+    // What the last finished recording took, wrote and dropped (SimVideoRecorder's counts).
     struct RecordingCounts
     {
         quint64 taken = 0;
         quint64 written = 0;
+        // Lost: the writer could not keep up.
         quint64 dropped = 0;
         double framesPerSecond = 0.0;
+        // Left out: their slot of the file was taken.
+        quint64 inTakenSlots = 0;
+        // From the first frame's capture to the last one's.
+        double recordedSeconds = 0.0;
     };
     RecordingCounts lastRecording() const { return m_lastRecording; }
     // The same of the recording in progress so far; zeros when none runs.
@@ -125,6 +130,9 @@ private:
     void handleTransfer(TransferCompleteEvent& complete);
     // Recording (SimCameraRecording.cpp).
     ZuAppStatus initializeVideoWriter(double framesPerSecond, bool slowMotion);
+    // Whether a recording may begin on the device in that state; a refusal notes why.
+    bool canBeginRecording(int device, int neededState);
+    // A failed start notes the writer's reason as the refusal (takeRefusal).
     bool beginRecording(bool slowMotion);
     void finishLiveRecording();
     // The live recording met a full disk: it ends, what it has is finished, and the device library
@@ -132,6 +140,7 @@ private:
     void endLiveRecordingOnFullDisk();
     void finishBackgroundRecording(bool report);
     ZuAppStatus finishRecorder(bool waitHere);
+    RecordingCounts countsOf(const SimVideoRecorder& recorder) const;
     // toldByTheEnd: the end of the program named the file already (SimVideoRecorder).
     void recordingFinished(const ZuAppStatus& status, bool report, bool toldByTheEnd);
     void handleRecordingReport(const SimCameraReportEvent& report);

@@ -95,7 +95,9 @@ ZuAppStatus SimCameraDriver::initializeVideoWriter(double framesPerSecond, bool 
         if (nominal > 0.0)
             rate = qMin(rate, nominal);
     }
-    // The file has whole frames per second; frames are taken at that same rate.
+    // The file has whole frames per second; each frame stands at its capture time, so a camera
+    // slower or faster than that rate (its exposure changed, the computer busy) leaves gaps or
+    // frames left out, never a film that plays faster or slower than life.
     m_recordingFrameRate = qBound(1, int(rate), kMaxRecordingFps);
     const quint64 bitRate =
         qBound(kMinBitRate, ZuAppSettings::value(QStringLiteral("ST_VidBitrate"), kDefaultBitRate).toULongLong(),
@@ -111,7 +113,7 @@ ZuAppStatus SimCameraDriver::initializeVideoWriter(double framesPerSecond, bool 
 
 bool SimCameraDriver::startVideoRecording(int device)
 {
-    if (!isActiveDevice(device) || m_recordingMode != 1 || getState(device) != CamStateLive)
+    if (!canBeginRecording(device, CamStateLive))
         return false;
     return beginRecording(false);
 }
@@ -119,9 +121,26 @@ bool SimCameraDriver::startVideoRecording(int device)
 bool SimCameraDriver::startSlowMotionRecording(int device)
 {
     // Slow motion is taken with live video off.
-    if (!isActiveDevice(device) || m_recordingMode != 1 || getState(device) != 0)
+    if (!canBeginRecording(device, 0))
         return false;
     return beginRecording(true);
+}
+
+bool SimCameraDriver::canBeginRecording(int device, int neededState)
+{
+    const char* source = "SimCameraDriver::startVideoRecording";
+    QString reason;
+    if (!isActiveDevice(device))
+        reason = QStringLiteral("The camera is not active");
+    else if (m_recordingMode != 1)
+        reason = QStringLiteral("No file was set for the recording");
+    else if (getState(device) != neededState)
+        reason = neededState == CamStateLive ? QStringLiteral("Live video is not running")
+                                             : QStringLiteral("The camera is busy with live video, a still or a recording");
+    if (reason.isEmpty())
+        return true;
+    noteRefusal(error(reason, source));
+    return false;
 }
 
 bool SimCameraDriver::beginRecording(bool slowMotion)
@@ -133,18 +152,23 @@ bool SimCameraDriver::beginRecording(bool slowMotion)
         ZuAppStatus(ZuAppStatus::Error, -1, QStringLiteral("Cannot start recording"),
                     QStringLiteral("SimCameraDriver::startVideoRecording"), status)
             .logStatus();
+        // The writer's own words (a full disk, a folder that cannot be written) are the reason.
+        noteRefusal(status);
         m_recordingMode = 0;
         return false;
     }
-    m_recorder = std::make_shared<SimVideoRecorder>(m_videoWriter, m_renderFile, m_recordingFrameRate);
+    const int highest = getParamMinMax(kDeviceId, CamParamFpsLimit).second.toInt();
+    const double takenPerSecond = highest > 0 ? highest : kFallbackHighestFps;
+    // Slow motion takes its frames at the camera's highest rate and shows them at the file's:
+    // the film plays that many times slower than life, each frame at its capture time.
+    m_recorder = std::make_shared<SimVideoRecorder>(m_videoWriter, m_renderFile, int(m_recordingFrameRate),
+                                                    slowMotion ? takenPerSecond / m_recordingFrameRate : 1.0);
     if (slowMotion) {
-        const int highest = getParamMinMax(kDeviceId, CamParamFpsLimit).second.toInt();
         SimBackgroundRecording recording;
         recording.tag = ++m_backgroundTag;
         recording.request = frameRequest(getCameraParam(kDeviceId, CamParamLiveResolution).toInt(), ZuImage::Depth8);
         recording.frames = qMax(1, getCameraParam(kDeviceId, CamParamSlowMotionFrames).toInt());
-        recording.framesPerSecond = highest > 0 ? highest : kFallbackHighestFps;
-        recording.fileFramesPerSecond = m_recordingFrameRate;
+        recording.framesPerSecond = takenPerSecond;
         recording.recorder = m_recorder;
         m_backgroundRecording = true;
         m_backgroundFrames = recording.frames;
@@ -182,11 +206,17 @@ void SimCameraDriver::finishBackgroundRecording(bool report)
     finishRecorder(!report);
 }
 
+SimCameraDriver::RecordingCounts SimCameraDriver::countsOf(const SimVideoRecorder& recorder) const
+{
+    return {recorder.framesTaken(), recorder.framesWritten(), recorder.framesDropped(), m_recordingFrameRate,
+            recorder.framesInTakenSlots(), recorder.recordedUs() / 1e6};
+}
+
 SimCameraDriver::RecordingCounts SimCameraDriver::runningRecording() const
 {
     if (!m_recorder)
         return RecordingCounts();
-    return {m_recorder->framesTaken(), m_recorder->framesWritten(), m_recorder->framesDropped(), m_recordingFrameRate};
+    return countsOf(*m_recorder);
 }
 
 ZuAppStatus SimCameraDriver::finishRecorder(bool waitHere)
@@ -199,8 +229,7 @@ ZuAppStatus SimCameraDriver::finishRecorder(bool waitHere)
     m_writerWatcher = watcher;
     m_writerBusy = true;
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, recorder, report] {
-        m_lastRecording = {recorder->framesTaken(), recorder->framesWritten(), recorder->framesDropped(),
-                           m_recordingFrameRate};
+        m_lastRecording = countsOf(*recorder);
         m_lastRecordingStatus = watcher->result();
         m_writerBusy = false;
         recordingFinished(m_lastRecordingStatus, report, recorder->toldByTheEnd());

@@ -1,6 +1,7 @@
 #include "SimCameraWorker.h"
 
 #include "PreviewReadyEvent.h"
+#include "SimClock.h"
 #include "SimStage.h"
 #include "SimVideoRecorder.h"
 #include "TransferCompleteEvent.h"
@@ -52,6 +53,16 @@ double meanLevel(const ZuImage& frame)
         }
     }
     return count ? sum / count : 0.0;
+}
+
+// When the frame after one due at `due` and begun at `begun` is due: a period later, as a camera
+// keeps its pace. A frame begun half a period late or more does not hurry the next one: that one
+// waits a whole period from it, so two frames are never taken close together (they would fall
+// into one slot of a recording) and a late frame leaves a gap rather than a burst.
+template <typename TimePoint, typename Duration>
+TimePoint nextFrameDue(TimePoint due, TimePoint begun, Duration period)
+{
+    return begun - due < period / 2 ? due + period : begun + period;
 }
 
 } // namespace
@@ -272,25 +283,23 @@ void SimCameraWorker::produceLiveFrame(std::unique_lock<std::mutex>& lock)
     const SimFrameRequest request = m_liveRequest;
     const quint64 generation = m_liveGeneration;
     const quint64 frameNumber = ++m_frameNumber;
+    m_nextFrameDue = nextFrameDue(m_nextFrameDue, Clock::now(), m_framePeriod);
     lock.unlock();
     std::unique_ptr<ZuImage> frame;
     const ZuAppStatus status = m_producer->produce(request, m_stage, frameNumber, frame);
     lock.lock();
 
-    const Clock::time_point now = Clock::now();
-    // A frame that took longer than its period starts the next period now instead of catching up.
-    m_nextFrameDue = std::max(m_nextFrameDue + m_framePeriod, now - m_framePeriod);
     if (!status.isOk()) {
         status.logStatus();
-        m_nextFrameDue = now + kIdleWait;
+        m_nextFrameDue = Clock::now() + kIdleWait;
         return;
     }
     if (!m_live || m_liveGeneration != generation)
         return;
     if (m_recorder) {
-        // The copy for the recording is made outside the camera's lock.
-        const qint64 captureUs =
-            std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count();
+        // The frame goes into the film at the moment it shows; the copy for the recording is
+        // made outside the camera's lock.
+        const qint64 captureUs = frame->getTimestampUs();
         lock.unlock();
         {
             std::lock_guard<std::mutex> offering(m_offerMutex);
@@ -407,13 +416,18 @@ void SimCameraWorker::runBackgroundRecording(const SimBackgroundRecording& recor
                                              std::unique_lock<std::mutex>& lock)
 {
     const auto stopped = [this, &recording] { return m_stop || m_stoppedBackgroundTag == recording.tag; };
-    const auto period = std::chrono::duration<double>(1.0 / recording.framesPerSecond);
-    const Clock::time_point start = Clock::now();
+    const auto period = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1.0 / recording.framesPerSecond));
+    // The camera takes its frames on a grid of periods from the first frame's capture, as the
+    // recorder places them on its slots. A frame taken half a period late or more belongs to the
+    // grid point after its own, and the next frame is due at the point after that: a computer
+    // too busy for the pace leaves a gap in the film, never two frames in one slot.
+    Clock::time_point gridStart = Clock::now();
+    qint64 nextPoint = 0;
     int taken = 0;
     int reportedPercent = -1;
     for (int k = 0; k < recording.frames && !stopped(); ++k) {
-        const Clock::time_point due = start + std::chrono::duration_cast<Clock::duration>(k * period);
-        if (m_wake.wait_until(lock, due, stopped))
+        if (m_wake.wait_until(lock, gridStart + nextPoint * period, stopped))
             break;
         const SimFrameRequest request = recording.request;
         const quint64 frameNumber = ++m_frameNumber;
@@ -421,16 +435,22 @@ void SimCameraWorker::runBackgroundRecording(const SimBackgroundRecording& recor
         std::unique_ptr<ZuImage> frame;
         const ZuAppStatus status = m_producer->produce(request, m_stage, frameNumber, frame);
         if (status.isOk()) {
-            // Taken 1 / highest rate apart, shown 1 / file rate apart: the file plays slowed down.
-            frame->setTimestampUs(qint64(k * 1e6 / recording.framesPerSecond));
+            const Clock::time_point capturedAt = captureMoment(*frame);
+            if (k == 0)
+                gridStart = capturedAt;
+            const auto sinceStart = std::chrono::duration<double>(capturedAt - gridStart) / period;
+            nextPoint = std::max(nextPoint, qint64(std::llround(sinceStart))) + 1;
+            // The recorder places the frame at its capture time, slowed down.
             std::lock_guard<std::mutex> offering(m_offerMutex);
             bool stillWanted = false;
             {
                 std::lock_guard<std::mutex> relock(m_mutex);
                 stillWanted = !stopped();
             }
-            if (stillWanted)
-                recording.recorder->offerInOrder(std::move(frame), qint64(k * 1e6 / recording.fileFramesPerSecond));
+            if (stillWanted) {
+                const qint64 captureUs = frame->getTimestampUs();
+                recording.recorder->offerInOrder(std::move(frame), captureUs);
+            }
         }
         lock.lock();
         // A full disk ends the recording with the frames before; its end reports why.
@@ -448,6 +468,13 @@ void SimCameraWorker::runBackgroundRecording(const SimBackgroundRecording& recor
         }
     }
     post(new SimCameraReportEvent(SimCameraReportEvent::RecordingFramesTaken, taken, recording.tag));
+}
+
+SimCameraWorker::Clock::time_point SimCameraWorker::captureMoment(const ZuImage& frame) const
+{
+    // The frame's time is the stage's clock; what has passed since is the same on either clock.
+    const qint64 sinceUs = m_stage.clock()->nowNs() / 1000 - frame.getTimestampUs();
+    return Clock::now() - std::chrono::microseconds(std::max<qint64>(0, sinceUs));
 }
 
 void SimCameraWorker::post(QEvent* event) const

@@ -56,15 +56,14 @@ struct SimStillJob
 };
 
 // A recording taken in the background with live video off: `frames` frames at `framesPerSecond`
-// (the camera's highest rate), each stamped with its capture time and shown at `fileFramesPerSecond`
-// in the file, so that the file plays them slowed down.
+// (the camera's highest rate), each offered with its capture time to the recorder, which slows
+// the film down.
 struct SimBackgroundRecording
 {
     quint64 tag = 0;
     SimFrameRequest request;
     int frames = 0;
     double framesPerSecond = 60.0;
-    double fileFramesPerSecond = 25.0;
     std::shared_ptr<SimVideoRecorder> recorder;
 };
 
@@ -134,6 +133,8 @@ private:
     void adjustExposure(const ZuImage& frame);
     void runStill(const SimStillJob& job, std::unique_lock<std::mutex>& lock);
     void runBackgroundRecording(const SimBackgroundRecording& recording, std::unique_lock<std::mutex>& lock);
+    // When, on this thread's clock, the frame was captured.
+    Clock::time_point captureMoment(const ZuImage& frame) const;
     bool stillAborted(quint64 tag) const { return m_abortedTag == tag; }
     void post(QEvent* event) const;
 

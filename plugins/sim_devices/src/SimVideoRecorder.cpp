@@ -10,11 +10,13 @@ const char* const kVideoRecorderSource = "SimVideoRecorder::finish";
 
 } // namespace
 
-SimVideoRecorder::SimVideoRecorder(std::shared_ptr<iZuVideoWriter> writer, const QString& file, double framesPerSecond)
+SimVideoRecorder::SimVideoRecorder(std::shared_ptr<iZuVideoWriter> writer, const QString& file, int framesPerSecond,
+                                   double slowDown)
     : m_writer(std::move(writer))
     , m_file(file)
-    , m_framesPerSecond(framesPerSecond > 0.0 ? framesPerSecond : 25.0)
-    , m_frameUs(qint64(1000000.0 / m_framesPerSecond))
+    , m_frameUs(1000000 / qMax(1, framesPerSecond))
+    , m_slowDown(std::isfinite(slowDown) && slowDown > 0.0 ? slowDown : 1.0)
+    , m_slots(qMax(1, framesPerSecond))
     , m_pendingWrite(file, [this](qint64) {
         ZuPendingWrite::Outcome outcome;
         // A recording finished before the end was told of by its own end: the recorder may stay
@@ -43,22 +45,29 @@ SimVideoRecorder::~SimVideoRecorder()
     finish();
 }
 
+qint64 SimVideoRecorder::placeInFile(qint64 captureUs)
+{
+    if (m_firstCaptureUs < 0)
+        m_firstCaptureUs = captureUs;
+    const qint64 slot = m_slots.take(qint64(std::llround(double(captureUs - m_firstCaptureUs) * m_slowDown)));
+    if (slot < 0) {
+        ++m_inTakenSlots;
+        return -1;
+    }
+    ++m_taken;
+    m_lastCaptureUs = captureUs;
+    // The slot's own time: the writer finds the same slot in it.
+    return m_slots.timeOf(slot);
+}
+
 bool SimVideoRecorder::offerLive(const ZuImage& frame, qint64 captureUs)
 {
     if (m_finishing || m_diskFull)
         return false;
-    if (m_firstCaptureUs < 0)
-        m_firstCaptureUs = captureUs;
-    const qint64 timeUs = captureUs - m_firstCaptureUs;
-    // Frame k of the file is due at k frame periods; a camera that runs faster than the
-    // recording gives its frames between two slots to nobody. Half a period of slack keeps a
-    // camera at the recording's own rate from losing frames to jitter.
-    const quint64 due = m_taken;
-    if (timeUs * m_framesPerSecond < (double(due) - 0.5) * 1e6)
+    const qint64 timeUs = placeInFile(captureUs);
+    if (timeUs < 0)
         return false;
-    ++m_taken;
-    // The frame takes its slot's time: the file keeps an even pace whatever the camera's jitter.
-    auto* entry = new Entry{frame, qint64(due) * m_frameUs};
+    auto* entry = new Entry{frame, timeUs};
     if (!m_queue.push(entry)) {
         delete entry;
         ++m_dropped;
@@ -67,11 +76,13 @@ bool SimVideoRecorder::offerLive(const ZuImage& frame, qint64 captureUs)
     return true;
 }
 
-bool SimVideoRecorder::offerInOrder(std::unique_ptr<ZuImage> frame, qint64 timeUs)
+bool SimVideoRecorder::offerInOrder(std::unique_ptr<ZuImage> frame, qint64 captureUs)
 {
     if (m_finishing || m_diskFull || !frame)
         return false;
-    ++m_taken;
+    const qint64 timeUs = placeInFile(captureUs);
+    if (timeUs < 0)
+        return false;
     auto* entry = new Entry{std::move(*frame), timeUs};
     if (!m_queue.push(entry, -1)) {
         delete entry;

@@ -4,6 +4,7 @@
 #include "PostedEvents.h"
 #include "SimCameraDriver.h"
 #include "SimTestRig.h"
+#include "SimVideoRecorder.h"
 #include "TaDeviceSetManager.h"
 #include "VideoFixtures.h"
 #include "ZuImage.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -185,8 +187,11 @@ private slots:
         QVERIFY(back.ok);
         QCOMPARE(back.packets, int(counts.written));
         QCOMPARE(back.size, size);
-        QCOMPARE(back.framesPerSecond, 25.0);
-        QCOMPARE(probe(file), QStringLiteral("%1,%2,%3,25/1").arg(counts.written).arg(size.width()).arg(size.height()));
+        QVERIFY(probe(file).startsWith(QStringLiteral("%1,%2,%3,").arg(counts.written).arg(size.width()).arg(size.height())));
+        // Each frame at its capture time: the file plays from the first frame's capture to the
+        // end of the last one's slot, however fast the loaded camera delivered.
+        const QString played = playsFor(file, counts.recordedSeconds + 1.0 / 25);
+        QVERIFY2(played.isEmpty(), qPrintable(played));
         QVERIFY(dialogMessages().isEmpty());
     }
 
@@ -210,11 +215,16 @@ private slots:
             previous = report.at(0).toInt();
         }
         QCOMPARE(cameraState(), 0);
+        const SimCameraDriver::RecordingCounts counts = rig.camera()->lastRecording();
+        QCOMPARE(counts.framesPerSecond, 40.0);
         const ReadBack back = readBack(file);
-        QCOMPARE(back.packets, 36);
-        QCOMPARE(back.framesPerSecond, 40.0);
+        QCOMPARE(quint64(back.packets), counts.written);
+        QCOMPARE(counts.written + counts.inTakenSlots, quint64(36));
         const QSize size = manager()->getCameraParam(ZuPhotoDeviceDriver::CamParamImageSize).toSize();
-        QCOMPARE(probe(file), QStringLiteral("36,%1,%2,40/1").arg(size.width()).arg(size.height()));
+        QVERIFY(probe(file).startsWith(QStringLiteral("%1,%2,%3,").arg(back.packets).arg(size.width()).arg(size.height())));
+        // Three times as long as the camera took, however fast a loaded computer let it take them.
+        const QString played = playsFor(file, 3 * (counts.recordedSeconds + 1.0 / 120));
+        QVERIFY2(played.isEmpty(), qPrintable(played));
     }
 
     void slowMotionCutShort()
@@ -237,6 +247,68 @@ private slots:
         // video, and what it posted before is delivered before an event posted now.
         QVERIFY(PostedEvents::runThoseSoFar());
         QCOMPARE(status.size(), reports);
+    }
+
+    // The recorder between the camera and the writer, fed by a camera stand-in whose frames carry
+    // capture times of the test's own clock (the machine's load changes nothing): the file plays
+    // as long as the camera recorded, a slow-motion file that many times longer. A camera slower
+    // than the file leaves gaps; a faster one has frames left out and counted, never lost.
+    void filmPlaysAsLongAsRecorded_data()
+    {
+        QTest::addColumn<QList<CameraPace>>("pace");
+        QTest::addColumn<int>("fileRate");
+        QTest::addColumn<double>("slowDown");
+        QTest::addColumn<int>("inFile");
+        QTest::newRow("7 into 25") << QList<CameraPace>{{7, 10}} << 25 << 1.0 << 70;
+        QTest::newRow("40 into 25") << QList<CameraPace>{{40, 10}} << 25 << 1.0 << 250;
+        QTest::newRow("exposure longer mid-way: 40 then 7") << QList<CameraPace>{{40, 5}, {7, 5}} << 25 << 1.0 << 160;
+        QTest::newRow("exposure shorter mid-way: 7 then 40") << QList<CameraPace>{{7, 5}, {40, 5}} << 25 << 1.0 << 160;
+        // Up to 30 ms late, unevenly: some slots get two frames, some none (-1: not counted here).
+        QTest::newRow("25 on a busy computer") << QList<CameraPace>{{25, 10, 30}} << 25 << 1.0 << -1;
+        // Taken at 120 per second, shown at 40: three times slower than life.
+        QTest::newRow("slow motion x3") << QList<CameraPace>{{120, 2}} << 40 << 3.0 << 240;
+        // A camera that takes only 50 of its 120 frames a second still plays three times slower.
+        QTest::newRow("slow motion x3, camera behind") << QList<CameraPace>{{50, 2}} << 40 << 3.0 << 100;
+    }
+
+    void filmPlaysAsLongAsRecorded()
+    {
+        QFETCH(QList<CameraPace>, pace);
+        QFETCH(int, fileRate);
+        QFETCH(double, slowDown);
+        QFETCH(int, inFile);
+        const QString file = m_dir.filePath(QStringLiteral("paced_%1.mp4").arg(QTest::currentDataTag()).replace(' ', '_'));
+        const std::shared_ptr<iZuVideoWriter> writer = requestWriter(file);
+        const QSize size(32, 24);
+        QVERIFY(writer->open(file, size, qMakePair(fileRate, 1), 1000000, FourCC(), 0, QString()).isOk());
+        QVERIFY(writer->start().isOk());
+        SimVideoRecorder recorder(writer, file, fileRate, slowDown);
+        // The stand-in's clock runs from a start of its own, as the camera's does.
+        const std::vector<qint64> times = captureTimesUs(pace, 123456789);
+        const bool slowMotion = slowDown != 1.0;
+        for (size_t k = 0; k < times.size(); ++k) {
+            ZuImage frame = greyFrame(size, 3, ZuImage::Depth8, levelOfFrame(int(k)));
+            frame.setTimestampUs(times[k]);
+            if (slowMotion) {
+                recorder.offerInOrder(std::make_unique<ZuImage>(frame), times[k]);
+                continue;
+            }
+            // A live frame that finds the writer behind is lost (not what is measured here): each
+            // waits until the writer has the frames before it.
+            QDeadlineTimer deadline(SimTestRig::kWaitMs);
+            while (recorder.framesWritten() < recorder.framesTaken() && !deadline.hasExpired())
+                QThread::usleep(200);
+            recorder.offerLive(frame, times[k]);
+        }
+        QVERIFY(recorder.finish().isOk());
+        QCOMPARE(recorder.framesDropped(), quint64(0));
+        const QString played = playsFor(file, recordedSeconds(pace) * slowDown);
+        QVERIFY2(played.isEmpty(), qPrintable(played));
+        const int packets = readBack(file).packets;
+        QCOMPARE(quint64(packets), recorder.framesWritten());
+        if (inFile >= 0)
+            QCOMPARE(packets, inFile);
+        QCOMPARE(recorder.framesInTakenSlots(), quint64(times.size() - size_t(packets)));
     }
 
     void failuresAreReported_data()

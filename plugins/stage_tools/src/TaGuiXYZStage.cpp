@@ -99,6 +99,10 @@ void TaGuiXYZStage::connectControls()
     connect(theTWYPos, &QtThumbWheel::valueChanged, this, &TaGuiXYZStage::slotSetXY);
     connect(theSbXPos, &TaCustomSpinBox::editingFinished, this, &TaGuiXYZStage::slotSetXYAdv);
     connect(theSbYPos, SIGNAL(editingFinished()), this, SLOT(slotSetXYAdv()));
+    // The position fields take and step only numbers of the operator's own.
+    theSbXPos->setCourse([this] { return xyFieldCourse(XYAxis::X); });
+    theSbYPos->setCourse([this] { return xyFieldCourse(XYAxis::Y); });
+    theSbZPos->setCourse([this] { return zFieldCourse(); });
     connect(theSbXVel, SIGNAL(valueChanged(int)), this, SLOT(slotSetXVel(int)));
     connect(theSbYVel, SIGNAL(valueChanged(int)), this, SLOT(slotSetYVel(int)));
     connect(theSLXSpeed, &QSlider::valueChanged, this, &TaGuiXYZStage::slotSetSpeedX);
@@ -239,7 +243,7 @@ void TaGuiXYZStage::forgetXYDriver()
 {
     ZuXYDriver* driver = m_xyDriver;
     m_xyDriver = nullptr;
-    m_xyTarget.clear();
+    m_xyCourse.reset();
     letGo(driver, m_xyActivated, m_xyActivationPending, &TaGuiXYZStage::setXYHomeTexts);
 }
 
@@ -247,6 +251,7 @@ void TaGuiXYZStage::forgetZDriver()
 {
     ZuZDriver* driver = m_zDriver;
     m_zDriver = nullptr;
+    m_zCourse.reset();
     letGo(driver, m_zActivated, m_zActivationPending, &TaGuiXYZStage::setZHomeTexts);
 }
 

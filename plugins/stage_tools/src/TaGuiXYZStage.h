@@ -1,7 +1,8 @@
 #pragma once
 
+#include "TaDeviceCourse.h"
+#include "TaDriveMotion.h"
 #include "TaGuiXYZStageUi.h"
-#include "TaStageXYTarget.h"
 #include "ZuAppStatus.h"
 #include "ZuSettingRule.h"
 
@@ -19,6 +20,7 @@
 #include <optional>
 
 class TaCalibrationMarker;
+class TaCustomSpinBox;
 namespace TaStageCalibration {
 struct Move;
 }
@@ -60,6 +62,8 @@ class TaGuiXYZStage : public QWidget, public Ui::TaGuiXYZStageUi
     Q_PROPERTY(int calibrationTimeOutMs READ calibrationTimeOutMs WRITE setCalibrationTimeOutMs)
 
 public:
+    enum class XYAxis { X, Y };
+
     // The settings keys of the stored positions 1 to 3 in the stage's group.
     static const QStringList kPositionKeys;
     // What the stored positions may hold: x, y and z of a stage in its own group.
@@ -207,8 +211,24 @@ private:
 
     void setUpXYRanges();
     void setUpZRanges();
-    // Sends the target with the axis at value, the other axis going where it is headed.
-    void sendXYTarget(TaStageXYTarget::Axis axis, int value, const QPoint& standing);
+    // Why a number for a drive cannot go now (TaDriveMotion): for the XY stage anything but a
+    // target of the operator's or rest; for the Z drive, whose numbers are whole targets, its
+    // reference run. Empty while it can go.
+    QString xyBusyReason() const;
+    QString zBusyReason() const;
+    // Why a step of the Z field has no number of the operator's to start from.
+    QString zNoStepStart() const;
+    TaDeviceCourse xyFieldCourse(XYAxis axis) const;
+    TaDeviceCourse zFieldCourse() const;
+    // The whole XY target of a number for one axis; empty while the stage takes none.
+    std::optional<QPoint> xyTargetFor(XYAxis axis, int value) const;
+    // Sends the target as the value (a stored position's floats, else its whole numbers); the
+    // field that confirmed it (null for a wheel or a button) says why when the driver refuses it.
+    // True when the driver took it.
+    bool sendXYTarget(const QPoint& target, TaCustomSpinBox* field, const QVariantList& value);
+    bool sendZTarget(int target, TaCustomSpinBox* field);
+    void tellDriverRefusal(TaCustomSpinBox* field, const QString& refusal, const ZuAppStatus& status,
+                           const char* source);
     void showXYPosition(int x, int y);
     void showZPosition(int z);
     void showXYFinishLeds(int x, int y, bool broken);
@@ -231,9 +251,10 @@ private:
     bool m_xFieldMove = false;
     bool m_yFieldMove = false;
     bool m_zFieldMove = false;
-    // The XY target the operator set, axis by axis, while the stage is on its way to it: a number
-    // confirmed for the other axis goes out with it.
-    TaStageXYTarget m_xyTarget;
+    // Who moves each drive, with the target the operator set it on its way to: a number confirmed
+    // for one XY axis goes out with the other axis's target, and a step starts from the target.
+    TaDriveCourse<QPoint> m_xyCourse;
+    TaDriveCourse<int> m_zCourse;
     // The targets of the last moves started from the expert fields, to tell an end off target.
     QPoint m_xyFieldTarget;
     int m_zFieldTarget = 0;

@@ -61,8 +61,9 @@ void TaGuiXYZStage::slotHomeXY()
         // Setting a field from code sends nothing: only editingFinished moves the stage.
         theSbXPos->setValue(0);
         theSbYPos->setValue(0);
-        // The reference run takes the drive wherever the operator's targets were headed.
-        m_xyTarget.clear();
+        // The reference run owns the stage, wherever the operator's targets were headed, until the
+        // driver reports its end.
+        m_xyCourse.started(TaDriveMotion::Mover::Home);
         m_xyDriver->moveToReference();
     } else if (m_xyActivationPending) {
         if (m_xyDriver)
@@ -78,6 +79,7 @@ void TaGuiXYZStage::slotHomeZ()
         if (!m_zDriver)
             return;
         theSbZPos->setValue(0);
+        m_zCourse.started(TaDriveMotion::Mover::Home);
         m_zDriver->moveToReference();
     } else if (m_zActivationPending) {
         if (m_zDriver)
@@ -102,6 +104,7 @@ void TaGuiXYZStage::checkXYAccessory()
         if (m_xyDriver)
             disconnect(m_xyDriver, nullptr, this, nullptr);
         m_xyDriver = found;
+        m_xyCourse.reset();
         connect(found, &QObject::destroyed, this, &TaGuiXYZStage::xyDriverDestroyed, Qt::UniqueConnection);
     }
 
@@ -118,6 +121,7 @@ void TaGuiXYZStage::checkZAccessory()
         if (m_zDriver)
             disconnect(m_zDriver, nullptr, this, nullptr);
         m_zDriver = found;
+        m_zCourse.reset();
         connect(found, &QObject::destroyed, this, &TaGuiXYZStage::zDriverDestroyed, Qt::UniqueConnection);
     }
     const bool connected = m_zDriver && m_zDriver->isDeviceConnected();

@@ -24,6 +24,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <cstdlib>
@@ -133,6 +134,9 @@ void TaGuiXYZStage::slotCalibrate()
     QList<QSize> shifts;
     bool measured = false;
     {
+        // The run owns the stage while it measures: the panel sends nothing built from its moves.
+        m_xyCourse.started(TaDriveMotion::Mover::Calibration);
+        const auto handBack = qScopeGuard([this] { m_xyCourse.calibrationEnded(); });
         TaCalibrationMarker marker(templateArea);
         std::unique_ptr<ZuImage> templateImage = cutTemplate(templateArea);
         TaProgressIndicator::getInstance()->startProgress(0u, true);

@@ -4,6 +4,7 @@
 
 #include "QtThumbWheel.h"
 #include "TaCustomSpinBox.h"
+#include "TaRefusalText.h"
 #include "TaStageSpeed.h"
 #include "TaStageValues.h"
 #include "ZuXYDriver.h"
@@ -14,86 +15,236 @@
 
 namespace {
 
+using Mover = TaDriveMotion::Mover;
+
 bool within(float a, float b, float tolerance)
 {
     return std::fabs(a - b) <= tolerance;
 }
 
+QPoint withAxis(QPoint point, TaGuiXYZStage::XYAxis axis, int value)
+{
+    (axis == TaGuiXYZStage::XYAxis::X ? point.rx() : point.ry()) = value;
+    return point;
+}
+
+int onAxis(const QPoint& point, TaGuiXYZStage::XYAxis axis)
+{
+    return axis == TaGuiXYZStage::XYAxis::X ? point.x() : point.y();
+}
+
 } // namespace
 
+// Why a number for the XY stage, typed or stepped, cannot go now; empty while it can.
+QString TaGuiXYZStage::xyBusyReason() const
+{
+    switch (m_xyCourse.mover()) {
+    case Mover::Home:
+        return tr("The stage is on its way to its reference position (\"Home\"). Try again once it stands.");
+    case Mover::Calibration:
+        return tr("The calibration is moving the stage. Try again once it has ended.");
+    case Mover::Jog:
+        return tr("The stage moves at the speed set with its slider. Stop it, then try again.");
+    case Mover::Stopping:
+    case Mover::Elsewhere:
+        return tr("The stage is moving, and not to a target set here. Try again once it stands.");
+    case Mover::None:
+    case Mover::Operator:
+        break;
+    }
+    return QString();
+}
+
+// A Z number typed is a whole target: only the reference run keeps it from the drive. A step has
+// no number of the operator's to start from while the drive moves otherwise.
+QString TaGuiXYZStage::zBusyReason() const
+{
+    if (m_zCourse.mover() == Mover::Home)
+        return tr("The Z drive is on its way to its reference position (\"Home\"). Try again once it stands.");
+    return QString();
+}
+
+QString TaGuiXYZStage::zNoStepStart() const
+{
+    switch (m_zCourse.mover()) {
+    case Mover::Jog:
+        return tr("The Z drive moves at the speed set with its slider. Stop it, then try again.");
+    case Mover::Stopping:
+    case Mover::Elsewhere:
+        return tr("The Z drive is moving, and not to a target set here. Try again once it stands.");
+    default:
+        return QString();
+    }
+}
+
+TaDeviceCourse TaGuiXYZStage::xyFieldCourse(XYAxis axis) const
+{
+    TaDeviceCourse course;
+    course.busy = xyBusyReason();
+    if (const std::optional<QPoint> target = m_xyCourse.target())
+        course.target = onAxis(*target, axis);
+    return course;
+}
+
+TaDeviceCourse TaGuiXYZStage::zFieldCourse() const
+{
+    TaDeviceCourse course;
+    course.busy = zBusyReason();
+    course.target = m_zCourse.target();
+    course.noStepStart = zNoStepStart();
+    return course;
+}
+
+// The whole XY target of a number for one axis: the other axis keeps the target the operator set
+// it on its way to, or, at rest, stays where it stands. Empty while the stage moves without such a
+// target: a target is never built from where a moving stage happens to be.
+std::optional<QPoint> TaGuiXYZStage::xyTargetFor(XYAxis axis, int value) const
+{
+    if (!m_xyCourse.takesTargets())
+        return std::nullopt;
+    if (const std::optional<QPoint> headed = m_xyCourse.target())
+        return withAxis(*headed, axis, value);
+    const std::optional<QPoint> standing =
+        TaStageValues::xyPointOf(m_xyDriver->getParamValue(ZuAccessoryDriver::AccParamXYPos));
+    if (!standing)
+        return std::nullopt;
+    return withAxis(*standing, axis, value);
+}
+
 // The hidden thumb wheels follow the reports as the fields do: the wheel that changed gives its
-// axis, the other axis keeps the target it is on its way to.
+// axis. A wheel turned while the stage takes no target goes back to where the stage was last
+// reported; having no place to say why, it leaves the reason in the log.
 void TaGuiXYZStage::slotSetXY()
 {
     if (!m_xyDriver)
         return;
-    const QPoint standing(theTWXPos->value(), theTWYPos->value());
-    const bool onX = sender() != theTWYPos;
-    sendXYTarget(onX ? TaStageXYTarget::Axis::X : TaStageXYTarget::Axis::Y,
-                 onX ? theTWXPos->value() : theTWYPos->value(), standing);
+    const XYAxis axis = sender() == theTWYPos ? XYAxis::Y : XYAxis::X;
+    QtThumbWheel* wheel = axis == XYAxis::X ? theTWXPos : theTWYPos;
+    if (const std::optional<QPoint> target = xyTargetFor(axis, wheel->value())) {
+        sendXYTarget(*target, nullptr, TaStageValues::listOf(*target));
+        return;
+    }
+    ZuAppStatus(ZuAppStatus::Warning, 0, xyBusyReason(), QStringLiteral("TaGuiXYZStage::slotSetXY")).logStatus();
+    const std::optional<QPoint> shown =
+        TaStageValues::xyPointOf(m_xyDriver->getParamValue(ZuAccessoryDriver::AccParamXYPos));
+    if (shown) {
+        const QSignalBlocker blocker(wheel);
+        wheel->setValue(onAxis(*shown, axis));
+    }
 }
 
-// A number confirmed for one axis goes out with the other axis's own target, if it has one: the
-// reported position of an axis on its way would stop it there. Nothing is sent for the number an
-// axis stands at, unless it is on its way elsewhere: then that number stops it there.
+// A number confirmed for one axis goes out with the other axis's target (xyTargetFor). The field
+// refuses the entry while the stage takes no target (its course says why). Nothing is sent for
+// the number an axis stands at, unless it is on its way elsewhere: then that number stops it there.
 void TaGuiXYZStage::slotSetXYAdv()
 {
-    if (!m_xyDriver)
+    auto* field = qobject_cast<TaCustomSpinBox*>(sender());
+    if (!m_xyDriver || (field != theSbXPos && field != theSbYPos))
         return;
+    const XYAxis axis = field == theSbXPos ? XYAxis::X : XYAxis::Y;
     const std::optional<QPoint> standing =
         TaStageValues::xyPointOf(m_xyDriver->getParamValue(ZuAccessoryDriver::AccParamXYPos));
     if (!standing)
         return;
-    const auto arrived = [](int value, int standsAt, std::optional<int> target) {
-        return value == standsAt && target.value_or(value) == value;
-    };
-    if (sender() == theSbXPos && !arrived(theSbXPos->value(), standing->x(), m_xyTarget.x())) {
-        m_xFieldMove = true;
-        sendXYTarget(TaStageXYTarget::Axis::X, theSbXPos->value(), *standing);
-    } else if (sender() == theSbYPos && !arrived(theSbYPos->value(), standing->y(), m_xyTarget.y())) {
-        m_yFieldMove = true;
-        sendXYTarget(TaStageXYTarget::Axis::Y, theSbYPos->value(), *standing);
-    }
+    const int value = field->value();
+    const std::optional<QPoint> headed = m_xyCourse.target();
+    if (value == onAxis(*standing, axis) && (!headed || onAxis(*headed, axis) == value))
+        return;
+    const std::optional<QPoint> target = xyTargetFor(axis, value);
+    if (target && sendXYTarget(*target, field, TaStageValues::listOf(*target)))
+        (axis == XYAxis::X ? m_xFieldMove : m_yFieldMove) = true;
 }
 
-void TaGuiXYZStage::sendXYTarget(TaStageXYTarget::Axis axis, int value, const QPoint& standing)
+// The target becomes the operator's only once the driver has taken it: a refused target starts
+// no move, and the field that sent it says why and shows where the stage is again (a button or a
+// wheel has no place to say it: the log has). A field confirmed on the stage's way to the target
+// keeps the other axis headed for it.
+bool TaGuiXYZStage::sendXYTarget(const QPoint& target, TaCustomSpinBox* field, const QVariantList& value)
 {
-    const QPoint target = m_xyTarget.with(axis, value, standing);
-    m_xyTarget.set(axis, value);
+    const ZuAppStatus status = m_xyDriver->setParamValue(ZuAccessoryDriver::AccParamXYPos, value);
+    if (status.isError()) {
+        tellDriverRefusal(field,
+                          tr("The stage did not take the target X\u00A0=\u00A0%1\u00A0\u00b5m, Y\u00A0=\u00A0%2\u00A0\u00b5m.")
+                              .arg(target.x())
+                              .arg(target.y()),
+                          status, "TaGuiXYZStage::sendXYTarget");
+        if (field && m_xyDriver) {
+            if (const std::optional<QPoint> standing =
+                    TaStageValues::xyPointOf(m_xyDriver->getParamValue(ZuAccessoryDriver::AccParamXYPos)))
+                field->showDeviceValue(onAxis(*standing, field == theSbXPos ? XYAxis::X : XYAxis::Y));
+        }
+        return false;
+    }
+    m_xyCourse.headFor(target);
     m_xyFieldTarget = target;
-    m_xyDriver->setParamValue(ZuAccessoryDriver::AccParamXYPos, TaStageValues::listOf(target));
+    return true;
+}
+
+void TaGuiXYZStage::tellDriverRefusal(TaCustomSpinBox* field, const QString& refusal, const ZuAppStatus& status,
+                                      const char* source)
+{
+    const QString message = TaRefusalText::withReason(refusal, status.getMessage());
+    ZuAppStatus(ZuAppStatus::Error, 0, message, QString::fromLatin1(source), status).logStatus();
+    if (field)
+        field->tellRefusal(message);
 }
 
 void TaGuiXYZStage::slotSetZ()
 {
-    if (m_zDriver)
-        m_zDriver->setParamValue(ZuAccessoryDriver::AccParamZPos, theTWZPos->value());
+    if (!m_zDriver)
+        return;
+    if (!zBusyReason().isEmpty()) {
+        ZuAppStatus(ZuAppStatus::Warning, 0, zBusyReason(), QStringLiteral("TaGuiXYZStage::slotSetZ")).logStatus();
+        const QSignalBlocker blocker(theTWZPos);
+        theTWZPos->setValue(m_zDriver->getParamValue(ZuAccessoryDriver::AccParamZPos).toInt());
+        return;
+    }
+    sendZTarget(theTWZPos->value(), nullptr);
 }
 
 void TaGuiXYZStage::slotSetZAdv()
 {
-    if (!m_zDriver)
+    if (!m_zDriver || !zBusyReason().isEmpty())
         return;
-    m_zFieldMove = true;
-    m_zFieldTarget = theSbZPos->value();
-    m_zDriver->setParamValue(ZuAccessoryDriver::AccParamZPos, m_zFieldTarget);
+    if (sendZTarget(theSbZPos->value(), theSbZPos)) {
+        m_zFieldMove = true;
+        m_zFieldTarget = theSbZPos->value();
+    }
 }
 
+bool TaGuiXYZStage::sendZTarget(int target, TaCustomSpinBox* field)
+{
+    const ZuAppStatus status = m_zDriver->setParamValue(ZuAccessoryDriver::AccParamZPos, target);
+    if (status.isError()) {
+        tellDriverRefusal(field, tr("The Z drive did not take the target %1\u00A0\u00b5m.").arg(target), status,
+                          "TaGuiXYZStage::sendZTarget");
+        if (field && m_zDriver)
+            field->showDeviceValue(m_zDriver->getParamValue(ZuAccessoryDriver::AccParamZPos).toInt());
+        return false;
+    }
+    m_zCourse.headFor(target);
+    return true;
+}
+
+// A jog, and the stop at its end, take the whole drive in every driver: the operator's target
+// ends there.
 void TaGuiXYZStage::sendSpeed(ZuAccessoryDriver* driver, int speedId, int sliderValue)
 {
     if (!driver)
         return;
-    // A jog, and the stop at its end, take the whole XY drive in every driver.
-    if (driver == m_xyDriver)
-        m_xyTarget.clear();
+    TaDriveMotion& motion = driver == m_xyDriver ? static_cast<TaDriveMotion&>(m_xyCourse) : m_zCourse;
     if (sliderValue == 0) {
         if (auto* xy = qobject_cast<ZuXYDriver*>(driver))
             xy->stop();
         else if (auto* z = qobject_cast<ZuZDriver*>(driver))
             z->stop();
     }
-    if (const std::optional<int> speed = TaStageSpeed::speedFor(*driver, speedId, sliderValue))
-        driver->setParamValue(speedId, *speed);
+    const std::optional<int> speed = TaStageSpeed::speedFor(*driver, speedId, sliderValue);
+    const bool taken = speed && driver->setParamValue(speedId, *speed).isOk();
+    if (taken && *speed != 0)
+        motion.started(Mover::Jog);
+    else if (sliderValue == 0 || (speed && *speed == 0))
+        motion.stopped();
 }
 
 void TaGuiXYZStage::slotSetSpeedX(int aX)
@@ -157,28 +308,34 @@ void TaGuiXYZStage::slotRevYChanged(int aState)
 
 void TaGuiXYZStage::slotStopXY()
 {
-    m_xyTarget.clear();
-    if (m_xyDriver)
-        m_xyDriver->stop();
+    if (!m_xyDriver)
+        return;
+    m_xyDriver->stop();
+    m_xyCourse.stopped();
 }
 
 void TaGuiXYZStage::slotStopZ()
 {
-    if (m_zDriver)
-        m_zDriver->stop();
+    if (!m_zDriver)
+        return;
+    m_zDriver->stop();
+    m_zCourse.stopped();
 }
 
 void TaGuiXYZStage::slotBreakXY()
 {
-    m_xyTarget.clear();
-    if (m_xyDriver)
-        m_xyDriver->setParamValue(ZuAccessoryDriver::AccParamBreak, true);
+    if (!m_xyDriver)
+        return;
+    m_xyDriver->setParamValue(ZuAccessoryDriver::AccParamBreak, true);
+    m_xyCourse.stopped();
 }
 
 void TaGuiXYZStage::slotBreakZ()
 {
-    if (m_zDriver)
-        m_zDriver->setParamValue(ZuAccessoryDriver::AccParamBreak, true);
+    if (!m_zDriver)
+        return;
+    m_zDriver->setParamValue(ZuAccessoryDriver::AccParamBreak, true);
+    m_zCourse.stopped();
 }
 
 // The widgets show the report without sending it back to the driver as a new target; a position
@@ -217,11 +374,13 @@ void TaGuiXYZStage::showZPosition(int z)
 
 void TaGuiXYZStage::slotXYPosition(int aXPos, int aYPos)
 {
+    m_xyCourse.reported();
     showXYPosition(aXPos, aYPos);
 }
 
 void TaGuiXYZStage::slotZPosition(int aPos)
 {
+    m_zCourse.reported();
     showZPosition(aPos);
 }
 
@@ -233,7 +392,7 @@ void TaGuiXYZStage::slotXYMoveFinished(int aXPos, int aYPos, bool aBreak)
     showXYFinishLeds(aXPos, aYPos, aBreak);
     m_xFieldMove = false;
     m_yFieldMove = false;
-    m_xyTarget.clear();
+    m_xyCourse.finished();
     m_pendingZ.reset();
     markCurrentXY(aXPos, aYPos);
 }
@@ -270,6 +429,7 @@ void TaGuiXYZStage::slotZMoveFinished(int aPos, bool aBreak)
     const bool offTarget = m_zFieldMove && std::llabs((long long)aPos - m_zFieldTarget) > m_zDriver->getPosTolerance();
     theLBZPosStatus->setPixmap(aBreak || offTarget ? m_ledRed : m_ledGreen);
     m_zFieldMove = false;
+    m_zCourse.finished();
     markCurrentZ(aPos);
 }
 

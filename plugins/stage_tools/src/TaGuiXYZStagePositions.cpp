@@ -88,12 +88,12 @@ void TaGuiXYZStage::moveToCustomPosition(int entry)
     if (!m_xyDriver || entry >= m_positions.size() || !m_positions.at(entry))
         return;
     const TaStagePoint point = *m_positions.at(entry);
+    // A move the driver refused leaves the stage, and what the panel believes of it, as they were.
+    if (!sendXYTarget(QPoint(qRound(point.x), qRound(point.y)), nullptr, QVariantList{point.x, point.y}))
+        return;
     markOnlyCurrent(positionButtons().at(size_t(entry)));
     if (m_zDriver && m_zDriver->isDeviceActivated())
         m_pendingZ = int(point.z);
-    // A field confirmed on the way keeps the other axis headed for this point.
-    m_xyTarget.set(QPoint(qRound(point.x), qRound(point.y)));
-    m_xyDriver->setParamValue(ZuAccessoryDriver::AccParamXYPos, QVariantList{point.x, point.y});
 }
 
 void TaGuiXYZStage::loadCustomPositions(const TaStagePoint& minimum, const TaStagePoint& maximum)

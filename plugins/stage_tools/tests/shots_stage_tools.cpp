@@ -158,6 +158,19 @@ int main(int argc, char** argv)
     QApplication::sendEvent(x, &confirm);
     session.shoot(&window, QStringLiteral("expert-refused-position"));
 
+    // Home runs: a Y position confirmed on its way is refused, the number kept as typed, and the
+    // message says why; nothing moves Y until the stage stands.
+    QSpinBox* y = part<QSpinBox>(panel, "theSbYPos");
+    part<QPushButton>(panel, "thePbHomeXYAdv")->click();
+    y->setFocus();
+    typeKeys(y, QStringLiteral("10000"));
+    QKeyEvent confirmY(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(y, &confirmY);
+    session.shoot(&window, QStringLiteral("expert-refused-during-home"));
+    session.waitFor(QStringLiteral("the stage standing after Home"), stageStands);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(y, &escape);
+
     // Position 1 stored where the stage stands: its button is the current one.
     part<QPushButton>(panel, "thePbBasic")->click();
     part<QPushButton>(panel, "thePbPosSet")->click();

@@ -676,6 +676,70 @@ private slots:
         QVERIFY2(dim > 5.0 && std::abs(bright - predicted) <= 0.03 * predicted, qPrintable(found));
     }
 
+    // X far from where Home takes it, and slow: the simulated stage's X at 300 um/s ("X vel."),
+    // a Prior or Tango stage's reference run across most of its travel. Home runs; a Y position
+    // typed and confirmed on its way is refused, saying why, and moves nothing; confirmed again
+    // once the stage stands, it moves Y alone: X stays where Home took it.
+    void homeOwnsTheStageUntilItStands()
+    {
+        TaToolBase* stage = TaToolBase::getTool(QStringLiteral("XYZ"));
+        QVERIFY(stage);
+        if (!stage->isActive())
+            stage->getToolButton()->click();
+        m_panel.part<QPushButton>("thePbExpert")->click();
+        ZuXYDriver* xy = xyDriver();
+        QVERIFY(xy);
+        auto* xField = qobject_cast<TaCustomSpinBox*>(m_panel.part<QSpinBox>("theSbXPos"));
+        auto* yField = qobject_cast<TaCustomSpinBox*>(m_panel.part<QSpinBox>("theSbYPos"));
+        QSpinBox* xVelocity = m_panel.part<QSpinBox>("theSbXVel");
+        QVERIFY(xField && yField && xVelocity);
+        // Home: the simulated stage's (0, 0), a Prior or Tango stage's ends.
+        const bool lowerEnds = isPrior() || isTango();
+        const QPoint home = lowerEnds ? QPoint(xField->minimum(), yField->minimum()) : QPoint(0, 0);
+        const QPoint away(home.x() + (lowerEnds ? 50000 : 6000), home.y() + 1500);
+        QVERIFY(moveToTheEnd(xy, away));
+        const int velocity = xVelocity->value();
+        if (!lowerEnds)
+            QVERIFY(typeInto(xVelocity, 300));
+        const auto restore = qScopeGuard([&] {
+            if (!lowerEnds)
+                typeInto(xVelocity, velocity);
+        });
+
+        m_panel.part<QPushButton>("thePbHomeXYAdv")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(std::abs(m_panel.text("theLBXPosAdv").toInt() - away.x()) > 10, kMoveMs);
+        const int yTarget = home.y() + 2500;
+        QApplication::setActiveWindow(yField->window());
+        yField->setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(yField->hasFocus(), kStartMs);
+        QTest::keyClicks(yField, QString::number(yTarget));
+        QTest::keyClick(yField, Qt::Key_Return);
+        QCOMPARE(yField->refusal(), QStringLiteral("%1 was not taken. The stage is on its way to its reference position "
+                                                   "(\"Home\"). Try again once it stands.")
+                                        .arg(yTarget));
+        QCOMPARE(yField->text(), QString::number(yTarget));
+
+        // The end of the reference run, where Home took the stage: Y not where it was typed.
+        QTRY_COMPARE_WITH_TIMEOUT(m_panel.led("theLBXPosStatus"), QStringLiteral("green"), kStageEndMs);
+        const QPoint homed = xyPosition(xy);
+        QVERIFY2(std::abs(homed.x() - away.x()) > 1000 && std::abs(homed.y() - yTarget) > 2,
+                 qPrintable(QStringLiteral("Home ended at (%1, %2)").arg(homed.x()).arg(homed.y())));
+
+        QSignalSpy finished(xy, &ZuXYDriver::signalXYMoveFinished);
+        QVERIFY(yField->hasFocus());
+        QTest::keyClick(yField, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty() && std::abs(finished.last().at(1).toInt() - yTarget) <= 2,
+                                 kStageEndMs);
+        const QPoint ended(finished.last().at(0).toInt(), finished.last().at(1).toInt());
+        QVERIFY2(near(ended, QPoint(homed.x(), yTarget)),
+                 qPrintable(QStringLiteral("Y sent to %1 after Home ended at (%2, %3); the stage ended at (%4, %5)")
+                                .arg(yTarget)
+                                .arg(homed.x())
+                                .arg(homed.y())
+                                .arg(ended.x())
+                                .arg(ended.y())));
+    }
+
     // X is sent on a long way (4 s on the simulated stage); while it moves, a Y position is
     // confirmed: the stage ends at both numbers, X where it was sent and not where it was when Y
     // came. Last, as it leaves the stage far from where the others found it.

@@ -593,7 +593,9 @@ private slots:
     }
 
     // What the operator does in an expert field (FieldOperator's steps), with the drives' reports
-    // between ("report:X,Y" of the XY stage, "report:Z" of the Z drive), and what reaches the
+    // between ("report:X,Y" of the XY stage, "report:Z" of the Z drive, "finish:X,Y" the end of an
+    // XY move: a number for one XY axis goes out only once the stage stands or is on its way to a
+    // target set here), and what reaches the
     // drives: only a number the field showed when it was confirmed, and nothing when the field is
     // left without a new one.
     void operatorStepsReachTheDrives_data()
@@ -630,10 +632,11 @@ private slots:
             << "theSbXPos" << QStringList{"type:60000", "report:3000,200", "key:Tab", "enter", "key:Tab"} << QStringList()
             << "3000";
         QTest::newRow("X: a move reported after the entry is selected, before typing")
-            << "theSbXPos" << QStringList{"select", "report:3000,200", "keys:4000", "key:Return"}
+            << "theSbXPos" << QStringList{"select", "report:3000,200", "finish:3000,200", "keys:4000", "key:Return"}
             << QStringList{"set 204 [4000,200]"} << "4000";
         QTest::newRow("Y: a move reported while a number is typed")
-            << "theSbYPos" << QStringList{"type:4000", "report:100,3000", "key:Return"} << QStringList{"set 204 [100,4000]"}
+            << "theSbYPos" << QStringList{"type:4000", "report:100,3000", "finish:100,3000", "key:Return"}
+            << QStringList{"set 204 [100,4000]"}
             << "4000";
         QTest::newRow("Z: entered and left") << "theSbZPos" << QStringList{"key:Tab"} << QStringList() << "300";
         // The stage driven back to 0 from 3000: while it moves, the operator clicks into the field,
@@ -654,13 +657,24 @@ private slots:
         QTest::newRow("Z: a click while Z moves, then 7")
             << "theSbZPos" << QStringList{"type:3000", "key:Return", "report:1266", "click", "report:1158", "keys:7", "key:Return"}
             << QStringList{"set 214 3000", "set 214 7"} << "7";
+        // A Z step starts from the height the operator sent the drive to, not from where it was
+        // reported; while the drive moves on its own a step has no number to start from, and
+        // while it runs to its reference nothing typed goes to it.
+        QTest::newRow("Z: Up on the way to 3000")
+            << "theSbZPos" << QStringList{"type:3000", "key:Return", "report:1266", "key:Up", "key:Return"}
+            << QStringList{"set 214 3000", "set 214 3001"} << "3001";
+        QTest::newRow("Z: Up while Z moves on its own")
+            << "theSbZPos" << QStringList{"report:1266", "key:Up", "key:Return"} << QStringList() << "1266";
+        QTest::newRow("Z: a number while Z runs to its reference")
+            << "theSbZPos" << QStringList{"homeZ", "report:120", "type:50", "key:Return"} << QStringList{"reference"}
+            << "50";
         // A warning box of the program over the panel while a number is being typed: nothing
         // reaches the stage, and the entry goes on where it stood when the operator is back.
         QTest::newRow("X: a box comes up on the way to 6000")
-            << "theSbXPos" << QStringList{"type:6", "box", "report:150,200", "back", "keys:000", "key:Return"}
+            << "theSbXPos" << QStringList{"type:6", "box", "report:150,200", "finish:150,200", "back", "keys:000", "key:Return"}
             << QStringList{"set 204 [6000,200]"} << "6000";
         QTest::newRow("Y: a box comes up, the entry left after it")
-            << "theSbYPos" << QStringList{"type:6", "box", "report:100,250", "back", "key:Tab"}
+            << "theSbYPos" << QStringList{"type:6", "box", "report:100,250", "finish:100,250", "back", "key:Tab"}
             << QStringList{"set 204 [100,6]"} << "6";
         QTest::newRow("Z: a move reported while a decimal is typed")
             << "theSbZPos" << QStringList{"type:50.5", "report:250", "key:Return", "report:260", "key:Tab"} << QStringList()
@@ -679,7 +693,11 @@ private slots:
         QVERIFY(user.focus());
         for (const QString& step : steps) {
             const QStringList reported = step.section(QLatin1Char(':'), 1).split(QLatin1Char(','));
-            if (!step.startsWith(QLatin1String("report:")))
+            if (step.startsWith(QLatin1String("finish:")))
+                xy()->finish(reported.at(0).toInt(), reported.at(1).toInt(), false);
+            else if (step == QLatin1String("homeZ"))
+                QTest::mouseClick(panel()->thePbHomeZAdv, Qt::LeftButton);
+            else if (!step.startsWith(QLatin1String("report:")))
                 QVERIFY2(user.run(step), qPrintable(step));
             else if (reported.size() == 2)
                 xy()->report(reported.at(0).toInt(), reported.at(1).toInt());
@@ -740,42 +758,119 @@ private slots:
 
     // An XY target goes to the drive whole, [x, y]. While one axis is on its way to a target the
     // operator set, a number confirmed for the other axis goes out with that target: the axis
-    // moving to 40000 goes on to 40000 (never stopping where it was last reported, 9600). Steps:
-    // "X:N" and "Y:N" type N into the expert field and press Return; "report:X,Y" and "finish:X,Y"
-    // are the drive's reports; "stop", "centre" and "jog" press Stop, the centre position's
-    // button, or drag the X speed slider and let it spring back; "wheelY:N" turns the Y wheel.
+    // moving to 40000 goes on to 40000 (never stopping where it was last reported, 9600). While
+    // the stage moves without such a target (Home's reference run, a jog, a stop, a move the panel
+    // did not start) nothing typed goes out: the field keeps the entry and says why. A target the
+    // driver refuses is not kept. Steps: "X:N" and "Y:N" type N into the expert field and press
+    // Return; "Xdo:STEP" and "Ydo:STEP" are an operator's step in that field (FieldOperator);
+    // "report:X,Y" and "finish:X,Y" are the drive's reports; "stop", "home", "centre" press Stop,
+    // Home and the centre position's button; "jog" drags the X speed slider and lets it spring
+    // back, "jogwheel" sets it by the wheel (no spring-back); "wheelY:N" turns the Y thumb wheel;
+    // "refuse" makes the driver refuse every target, "accept" no longer. "refusal" is what the
+    // X and Y fields say at the end.
     void oneAxisKeepsTheOtherAxisOnItsWay_data()
     {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("targets");
+        QTest::addColumn<QString>("refusal");
+        const QString none;
+        const QString home = QStringLiteral("45000 was not taken. The stage is on its way to its reference position "
+                                            "(\"Home\"). Try again once it stands.");
+        const QString elsewhere =
+            QStringLiteral("The stage is moving, and not to a target set here. Try again once it stands.");
+        const QString jog = QStringLiteral("The stage moves at the speed set with its slider. Stop it, then try again.");
         // The stage stands at (100, 200) on a travel of 0 to 50000.
         QTest::newRow("Y while X moves") << QStringList{"X:40000", "report:9600,200", "Y:45000"}
-                                         << QStringList{"[40000,200]", "[40000,45000]"};
+                                         << QStringList{"[40000,200]", "[40000,45000]"} << none;
         QTest::newRow("X while Y moves") << QStringList{"Y:45000", "report:100,5823", "X:40000"}
-                                         << QStringList{"[100,45000]", "[40000,45000]"};
+                                         << QStringList{"[100,45000]", "[40000,45000]"} << none;
         QTest::newRow("Y, then X again, while both move")
             << QStringList{"X:40000", "report:3504,200", "Y:45000", "report:7000,3000", "X:30000"}
-            << QStringList{"[40000,200]", "[40000,45000]", "[30000,45000]"};
+            << QStringList{"[40000,200]", "[40000,45000]", "[30000,45000]"} << none;
         QTest::newRow("X again on its way there")
             << QStringList{"X:40000", "report:9600,200", "X:40000", "Y:45000"}
-            << QStringList{"[40000,200]", "[40000,200]", "[40000,45000]"};
+            << QStringList{"[40000,200]", "[40000,200]", "[40000,45000]"} << none;
         QTest::newRow("X where it is reported while on its way stops it there")
-            << QStringList{"X:40000", "report:9600,200", "X:9600"} << QStringList{"[40000,200]", "[9600,200]"};
+            << QStringList{"X:40000", "report:9600,200", "X:9600"} << QStringList{"[40000,200]", "[9600,200]"} << none;
         QTest::newRow("Y after X arrived") << QStringList{"X:40000", "finish:39999,200", "Y:45000"}
-                                           << QStringList{"[40000,200]", "[39999,45000]"};
-        QTest::newRow("Y after a stop") << QStringList{"X:40000", "report:9600,200", "stop", "report:9700,200", "Y:45000"}
-                                        << QStringList{"[40000,200]", "[9700,45000]"};
-        QTest::newRow("Y after a jog") << QStringList{"X:40000", "report:9600,200", "jog", "report:9400,200", "Y:45000"}
-                                       << QStringList{"[40000,200]", "[9400,45000]"};
+                                           << QStringList{"[40000,200]", "[39999,45000]"} << none;
         QTest::newRow("Y on the way to the centre")
-            << QStringList{"centre", "report:3000,3000", "Y:45000"} << QStringList{"[25000,25000]", "[25000,45000]"};
+            << QStringList{"centre", "report:3000,3000", "Y:45000"} << QStringList{"[25000,25000]", "[25000,45000]"}
+            << none;
         QTest::newRow("the Y wheel while X moves")
-            << QStringList{"X:40000", "report:9600,200", "wheelY:45000"} << QStringList{"[40000,200]", "[40000,45000]"};
+            << QStringList{"X:40000", "report:9600,200", "wheelY:45000"} << QStringList{"[40000,200]", "[40000,45000]"}
+            << none;
+        // Home owns the stage until the driver reports the end of its reference run: what is
+        // typed meanwhile goes out only when confirmed again once it stands, with X where Home
+        // took it.
+        QTest::newRow("Y while Home runs") << QStringList{"home", "report:19214,200", "Y:45000"} << QStringList() << home;
+        QTest::newRow("Y right after Home, before its first report")
+            << QStringList{"X:20000", "finish:20000,200", "home", "Y:45000"} << QStringList{"[20000,200]"} << home;
+        QTest::newRow("Y confirmed again once Home has ended")
+            << QStringList{"home", "report:19214,200", "Y:45000", "finish:0,0", "Ydo:key:Return"}
+            << QStringList{"[0,45000]"} << home;
+        QTest::newRow("the Y wheel while Home runs")
+            << QStringList{"home", "report:19214,200", "wheelY:45000"} << QStringList() << none;
+        QTest::newRow("X on the way home, once it has ended")
+            << QStringList{"home", "report:19214,200", "finish:0,0", "X:40000"} << QStringList{"[40000,0]"} << none;
+        // A stop, a jog and a move the panel did not start give no number for the other axis.
+        QTest::newRow("Y while X stops")
+            << QStringList{"X:40000", "report:9600,200", "stop", "report:9700,200", "Y:45000"}
+            << QStringList{"[40000,200]"} << "45000 was not taken. " + elsewhere;
+        QTest::newRow("Y after a stop, once the stage stands")
+            << QStringList{"X:40000", "report:9600,200", "stop", "report:9700,200", "finish:9750,200", "Y:45000"}
+            << QStringList{"[40000,200]", "[9750,45000]"} << none;
+        QTest::newRow("Y after a jog, once the stage stands")
+            << QStringList{"X:40000", "report:9600,200", "jog", "report:9400,200", "finish:9390,200", "Y:45000"}
+            << QStringList{"[40000,200]", "[9390,45000]"} << none;
+        QTest::newRow("Y while X jogs") << QStringList{"jogwheel", "report:400,200", "Y:45000"} << QStringList()
+                                        << "45000 was not taken. " + jog;
+        QTest::newRow("X while a move not started here runs")
+            << QStringList{"report:3000,3000", "X:40000"} << QStringList() << "40000 was not taken. " + elsewhere;
+        QTest::newRow("X once that move has ended")
+            << QStringList{"report:3000,3000", "finish:3100,3000", "X:40000"} << QStringList{"[40000,3000]"} << none;
+        // A target the driver refuses starts no move: the other axis does not take it later.
+        QTest::newRow("Y after a refused X target")
+            << QStringList{"refuse", "X:40000", "accept", "Y:45000"} << QStringList{"[40000,200]", "[100,45000]"}
+            << QString::fromUtf8("The stage did not take the target X\u00a0=\u00a040000\u00a0µm, Y\u00a0=\u00a0200\u00a0µm. "
+                                 "Refused by the script");
+        QTest::newRow("Y after a refused centre")
+            << QStringList{"refuse", "centre", "accept", "Y:45000"} << QStringList{"[25000,25000]", "[100,45000]"}
+            << none;
+        // A step of an entry not changed starts from the target the axis is on its way to, never
+        // from where it was last reported; while the stage moves otherwise it is refused.
+        QTest::newRow("Up in X while X moves")
+            << QStringList{"X:40000", "report:9600,200", "Xdo:key:Up", "Xdo:key:Return"}
+            << QStringList{"[40000,200]", "[40001,200]"} << none;
+        QTest::newRow("PageDown in X while X moves")
+            << QStringList{"X:40000", "report:9600,200", "Xdo:key:PageDown", "Xdo:key:Return"}
+            << QStringList{"[40000,200]", "[39990,200]"} << none;
+        QTest::newRow("the wheel in X while X moves")
+            << QStringList{"X:40000", "report:9600,200", "Xdo:enter", "Xdo:wheel:up", "Xdo:key:Return"}
+            << QStringList{"[40000,200]", "[40001,200]"} << none;
+        QTest::newRow("the menu's Step up in X while X moves")
+            << QStringList{"X:40000", "report:9600,200", "Xdo:menu:up", "Xdo:key:Return"}
+            << QStringList{"[40000,200]", "[40001,200]"} << none;
+        QTest::newRow("Up in Y while X moves")
+            << QStringList{"X:40000", "report:9600,200", "Ydo:enter", "Ydo:key:Up", "Ydo:key:Return"}
+            << QStringList{"[40000,200]", "[40000,201]"} << none;
+        QTest::newRow("Up in X on the way to a stored position")
+            << QStringList{"centre", "report:3000,3000", "Xdo:enter", "Xdo:key:Up", "Xdo:key:Return"}
+            << QStringList{"[25000,25000]", "[25001,25000]"} << none;
+        QTest::newRow("Up in X at rest") << QStringList{"Xdo:enter", "Xdo:key:Up", "Xdo:key:Return"}
+                                         << QStringList{"[101,200]"} << none;
+        QTest::newRow("Up in X while Home runs")
+            << QStringList{"home", "report:19214,200", "Xdo:enter", "Xdo:key:Up", "Xdo:key:Return"} << QStringList()
+            << QStringLiteral("The stage is on its way to its reference position (\"Home\"). Try again once it stands.");
+        QTest::newRow("the wheel in X while a move not started here runs")
+            << QStringList{"report:3000,3000", "Xdo:enter", "Xdo:wheel:up", "Xdo:key:Return"} << QStringList()
+            << elsewhere;
     }
     void oneAxisKeepsTheOtherAxisOnItsWay()
     {
         QFETCH(QStringList, steps);
         QFETCH(QStringList, targets);
+        QFETCH(QString, refusal);
         QVERIFY(showExpertPageOnTheTravel());
         TaGuiXYZStage* p = panel();
         for (const QString& step : steps) {
@@ -788,12 +883,17 @@ private slots:
                 QVERIFY2(user.focus(), qPrintable(step));
                 user.type(argument);
                 QTest::keyClick(field, Qt::Key_Return);
+            } else if (what == QLatin1String("Xdo") || what == QLatin1String("Ydo")) {
+                FieldOperator user(what == QLatin1String("Xdo") ? p->theSbXPos : p->theSbYPos);
+                QVERIFY2(user.run(argument), qPrintable(step));
             } else if (what == QLatin1String("report")) {
                 xy()->report(at.at(0).toInt(), at.at(1).toInt());
             } else if (what == QLatin1String("finish")) {
                 xy()->finish(at.at(0).toInt(), at.at(1).toInt(), false);
             } else if (what == QLatin1String("stop")) {
                 QTest::mouseClick(p->theTbStopXY, Qt::LeftButton);
+            } else if (what == QLatin1String("home")) {
+                QTest::mouseClick(p->thePbHomeXYAdv, Qt::LeftButton);
             } else if (what == QLatin1String("centre")) {
                 p->thePbBasic->click();
                 QTest::mouseClick(p->thePbPosCent, Qt::LeftButton);
@@ -801,8 +901,14 @@ private slots:
             } else if (what == QLatin1String("jog")) {
                 p->theSLXSpeed->setValue(300);
                 emit p->theSLXSpeed->sliderReleased();
+            } else if (what == QLatin1String("jogwheel")) {
+                p->theSLXSpeed->setValue(300);
             } else if (what == QLatin1String("wheelY")) {
                 p->theTWYPos->setValue(argument.toInt());
+            } else if (what == QLatin1String("refuse")) {
+                xy()->setup.refused = {ZuAccessoryDriver::AccParamXYPos};
+            } else if (what == QLatin1String("accept")) {
+                xy()->setup.refused.clear();
             } else {
                 QFAIL(qPrintable(step));
             }
@@ -813,6 +919,7 @@ private slots:
                 sent << call.mid(8);
         }
         QCOMPARE(sent, targets);
+        QCOMPARE(p->theSbXPos->refusal() + p->theSbYPos->refusal(), refusal);
     }
 
     void velocityReverseStopAndBreakReachTheDriver()

@@ -139,6 +139,42 @@ Redefine calibration for the selected objective?</source>
         <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</source>
         <translation>قطعت حركة المنصة بمقدار %1 مسافة %2&#xa0;µm وانتهت عند X&#xa0;=&#xa0;%3&#xa0;µm، Y&#xa0;=&#xa0;%4&#xa0;µm.</translation>
     </message>
+    <message>
+        <source>The calibration is moving the stage. Try again once it has ended.</source>
+        <translation>المعايرة تحرّك المنصة. أعد المحاولة بعد انتهائها.</translation>
+    </message>
+    <message>
+        <source>The stage moves at the speed set with its slider. Stop it, then try again.</source>
+        <translation>المنصة تتحرك بالسرعة المضبوطة بمنزلقها. أوقفها ثم أعد المحاولة.</translation>
+    </message>
+    <message>
+        <source>The stage is moving, and not to a target set here. Try again once it stands.</source>
+        <translation>المنصة تتحرك، ولكن ليس نحو هدف محدد هنا. أعد المحاولة بعد أن تتوقف.</translation>
+    </message>
+    <message>
+        <source>The Z drive moves at the speed set with its slider. Stop it, then try again.</source>
+        <translation>محرك Z يتحرك بالسرعة المضبوطة بمنزلقه. أوقفه ثم أعد المحاولة.</translation>
+    </message>
+    <message>
+        <source>The Z drive is moving, and not to a target set here. Try again once it stands.</source>
+        <translation>محرك Z يتحرك، ولكن ليس نحو هدف محدد هنا. أعد المحاولة بعد أن يتوقف.</translation>
+    </message>
+    <message>
+        <source>The stage did not take the target X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm.</source>
+        <translation>لم تقبل المنصة الهدف X&#xa0;=&#xa0;%1&#xa0;µm، Y&#xa0;=&#xa0;%2&#xa0;µm.</translation>
+    </message>
+    <message>
+        <source>The Z drive did not take the target %1&#xa0;µm.</source>
+        <translation>لم يقبل محرك Z الهدف %1&#xa0;µm.</translation>
+    </message>
+    <message>
+        <source>The stage is on its way to its reference position (&quot;Home&quot;). Try again once it stands.</source>
+        <translation>المنصة في طريقها إلى موضعها المرجعي («المرجع»). أعد المحاولة بعد أن تتوقف.</translation>
+    </message>
+    <message>
+        <source>The Z drive is on its way to its reference position (&quot;Home&quot;). Try again once it stands.</source>
+        <translation>محرك Z في طريقه إلى موضعه المرجعي («المرجع»). أعد المحاولة بعد أن يتوقف.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

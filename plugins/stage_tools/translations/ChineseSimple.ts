@@ -139,6 +139,42 @@ Redefine calibration for the selected objective?</source>
         <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</source>
         <translation>载物台移动 %1 实际移动了 %2&#xa0;µm，结束于 X&#xa0;=&#xa0;%3&#xa0;µm、Y&#xa0;=&#xa0;%4&#xa0;µm。</translation>
     </message>
+    <message>
+        <source>The calibration is moving the stage. Try again once it has ended.</source>
+        <translation>校准正在移动载物台。请在校准结束后重试。</translation>
+    </message>
+    <message>
+        <source>The stage moves at the speed set with its slider. Stop it, then try again.</source>
+        <translation>载物台正以其滑块设定的速度移动。请先使其停止，然后重试。</translation>
+    </message>
+    <message>
+        <source>The stage is moving, and not to a target set here. Try again once it stands.</source>
+        <translation>载物台正在移动，但并非前往在此设定的目标。请在其停稳后重试。</translation>
+    </message>
+    <message>
+        <source>The Z drive moves at the speed set with its slider. Stop it, then try again.</source>
+        <translation>Z 轴正以其滑块设定的速度移动。请先使其停止，然后重试。</translation>
+    </message>
+    <message>
+        <source>The Z drive is moving, and not to a target set here. Try again once it stands.</source>
+        <translation>Z 轴正在移动，但并非前往在此设定的目标。请在其停稳后重试。</translation>
+    </message>
+    <message>
+        <source>The stage did not take the target X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm.</source>
+        <translation>载物台未采用目标 X&#xa0;=&#xa0;%1&#xa0;µm、Y&#xa0;=&#xa0;%2&#xa0;µm。</translation>
+    </message>
+    <message>
+        <source>The Z drive did not take the target %1&#xa0;µm.</source>
+        <translation>Z 轴未采用目标 %1&#xa0;µm。</translation>
+    </message>
+    <message>
+        <source>The stage is on its way to its reference position (&quot;Home&quot;). Try again once it stands.</source>
+        <translation>载物台正在前往其参考位置（“归位”）。请在其停稳后重试。</translation>
+    </message>
+    <message>
+        <source>The Z drive is on its way to its reference position (&quot;Home&quot;). Try again once it stands.</source>
+        <translation>Z 轴正在前往其参考位置（“归位”）。请在其停稳后重试。</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

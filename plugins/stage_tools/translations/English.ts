@@ -139,6 +139,42 @@ Redefine calibration for the selected objective?</translation>
         <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</source>
         <translation>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</translation>
     </message>
+    <message>
+        <source>The calibration is moving the stage. Try again once it has ended.</source>
+        <translation>The calibration is moving the stage. Try again once it has ended.</translation>
+    </message>
+    <message>
+        <source>The stage moves at the speed set with its slider. Stop it, then try again.</source>
+        <translation>The stage moves at the speed set with its slider. Stop it, then try again.</translation>
+    </message>
+    <message>
+        <source>The stage is moving, and not to a target set here. Try again once it stands.</source>
+        <translation>The stage is moving, and not to a target set here. Try again once it stands.</translation>
+    </message>
+    <message>
+        <source>The Z drive moves at the speed set with its slider. Stop it, then try again.</source>
+        <translation>The Z drive moves at the speed set with its slider. Stop it, then try again.</translation>
+    </message>
+    <message>
+        <source>The Z drive is moving, and not to a target set here. Try again once it stands.</source>
+        <translation>The Z drive is moving, and not to a target set here. Try again once it stands.</translation>
+    </message>
+    <message>
+        <source>The stage did not take the target X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm.</source>
+        <translation>The stage did not take the target X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm.</translation>
+    </message>
+    <message>
+        <source>The Z drive did not take the target %1&#xa0;µm.</source>
+        <translation>The Z drive did not take the target %1&#xa0;µm.</translation>
+    </message>
+    <message>
+        <source>The stage is on its way to its reference position (&quot;Home&quot;). Try again once it stands.</source>
+        <translation>The stage is on its way to its reference position (&quot;Home&quot;). Try again once it stands.</translation>
+    </message>
+    <message>
+        <source>The Z drive is on its way to its reference position (&quot;Home&quot;). Try again once it stands.</source>
+        <translation>The Z drive is on its way to its reference position (&quot;Home&quot;). Try again once it stands.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

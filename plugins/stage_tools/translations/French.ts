@@ -139,6 +139,42 @@ Redéfinir l&apos;étalonnage de l&apos;objectif sélectionné ?</translation>
         <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</source>
         <translation>Le déplacement de la platine de %1 a parcouru %2&#xa0;µm et s&apos;est arrêté à X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</translation>
     </message>
+    <message>
+        <source>The calibration is moving the stage. Try again once it has ended.</source>
+        <translation>L&apos;étalonnage déplace la platine. Réessayez une fois qu&apos;il est terminé.</translation>
+    </message>
+    <message>
+        <source>The stage moves at the speed set with its slider. Stop it, then try again.</source>
+        <translation>La platine se déplace à la vitesse réglée avec son curseur. Arrêtez-la, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The stage is moving, and not to a target set here. Try again once it stands.</source>
+        <translation>La platine se déplace, mais pas vers une cible définie ici. Réessayez une fois qu&apos;elle est à l&apos;arrêt.</translation>
+    </message>
+    <message>
+        <source>The Z drive moves at the speed set with its slider. Stop it, then try again.</source>
+        <translation>L&apos;axe Z se déplace à la vitesse réglée avec son curseur. Arrêtez-le, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The Z drive is moving, and not to a target set here. Try again once it stands.</source>
+        <translation>L&apos;axe Z se déplace, mais pas vers une cible définie ici. Réessayez une fois qu&apos;il est à l&apos;arrêt.</translation>
+    </message>
+    <message>
+        <source>The stage did not take the target X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm.</source>
+        <translation>La platine n&apos;a pas pris en compte la cible X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm.</translation>
+    </message>
+    <message>
+        <source>The Z drive did not take the target %1&#xa0;µm.</source>
+        <translation>L&apos;axe Z n&apos;a pas pris en compte la cible %1&#xa0;µm.</translation>
+    </message>
+    <message>
+        <source>The stage is on its way to its reference position (&quot;Home&quot;). Try again once it stands.</source>
+        <translation>La platine se dirige vers sa position de référence («&#xa0;Origine&#xa0;»). Réessayez une fois qu&apos;elle est à l&apos;arrêt.</translation>
+    </message>
+    <message>
+        <source>The Z drive is on its way to its reference position (&quot;Home&quot;). Try again once it stands.</source>
+        <translation>L&apos;axe Z se dirige vers sa position de référence («&#xa0;Origine&#xa0;»). Réessayez une fois qu&apos;il est à l&apos;arrêt.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

@@ -139,6 +139,42 @@ Kalibrierung für das gewählte Objektiv neu festlegen?</translation>
         <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</source>
         <translation>Die Tischbewegung um %1 hat %2&#xa0;µm zurückgelegt und endete bei X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</translation>
     </message>
+    <message>
+        <source>The calibration is moving the stage. Try again once it has ended.</source>
+        <translation>Die Kalibrierung bewegt den Tisch. Versuchen Sie es erneut, sobald sie beendet ist.</translation>
+    </message>
+    <message>
+        <source>The stage moves at the speed set with its slider. Stop it, then try again.</source>
+        <translation>Der Tisch fährt mit der an seinem Schieberegler eingestellten Geschwindigkeit. Halten Sie ihn an und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The stage is moving, and not to a target set here. Try again once it stands.</source>
+        <translation>Der Tisch bewegt sich, aber nicht zu einem hier gesetzten Ziel. Versuchen Sie es erneut, sobald er steht.</translation>
+    </message>
+    <message>
+        <source>The Z drive moves at the speed set with its slider. Stop it, then try again.</source>
+        <translation>Der Z-Trieb fährt mit der an seinem Schieberegler eingestellten Geschwindigkeit. Halten Sie ihn an und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The Z drive is moving, and not to a target set here. Try again once it stands.</source>
+        <translation>Der Z-Trieb bewegt sich, aber nicht zu einem hier gesetzten Ziel. Versuchen Sie es erneut, sobald er steht.</translation>
+    </message>
+    <message>
+        <source>The stage did not take the target X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm.</source>
+        <translation>Der Tisch hat das Ziel X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>The Z drive did not take the target %1&#xa0;µm.</source>
+        <translation>Der Z-Trieb hat das Ziel %1&#xa0;µm nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>The stage is on its way to its reference position (&quot;Home&quot;). Try again once it stands.</source>
+        <translation>Der Tisch fährt seine Referenzposition an („Home“). Versuchen Sie es erneut, sobald er steht.</translation>
+    </message>
+    <message>
+        <source>The Z drive is on its way to its reference position (&quot;Home&quot;). Try again once it stands.</source>
+        <translation>Der Z-Trieb fährt seine Referenzposition an („Home“). Versuchen Sie es erneut, sobald er steht.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

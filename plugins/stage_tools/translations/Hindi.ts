@@ -139,6 +139,42 @@ Redefine calibration for the selected objective?</source>
         <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</source>
         <translation>स्टेज की %1 की गति ने %2&#xa0;µm तय किए और X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm पर समाप्त हुई।</translation>
     </message>
+    <message>
+        <source>The calibration is moving the stage. Try again once it has ended.</source>
+        <translation>कैलिब्रेशन स्टेज को चला रहा है। इसके समाप्त होने के बाद फिर से प्रयास करें।</translation>
+    </message>
+    <message>
+        <source>The stage moves at the speed set with its slider. Stop it, then try again.</source>
+        <translation>स्टेज अपने स्लाइडर से तय की गई गति से चल रहा है। इसे रोकें, फिर दोबारा प्रयास करें।</translation>
+    </message>
+    <message>
+        <source>The stage is moving, and not to a target set here. Try again once it stands.</source>
+        <translation>स्टेज चल रहा है, पर यहाँ तय किए गए लक्ष्य की ओर नहीं। रुकने के बाद फिर से प्रयास करें।</translation>
+    </message>
+    <message>
+        <source>The Z drive moves at the speed set with its slider. Stop it, then try again.</source>
+        <translation>Z ड्राइव अपने स्लाइडर से तय की गई गति से चल रहा है। इसे रोकें, फिर दोबारा प्रयास करें।</translation>
+    </message>
+    <message>
+        <source>The Z drive is moving, and not to a target set here. Try again once it stands.</source>
+        <translation>Z ड्राइव चल रहा है, पर यहाँ तय किए गए लक्ष्य की ओर नहीं। रुकने के बाद फिर से प्रयास करें।</translation>
+    </message>
+    <message>
+        <source>The stage did not take the target X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm.</source>
+        <translation>स्टेज ने लक्ष्य X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm स्वीकार नहीं किया।</translation>
+    </message>
+    <message>
+        <source>The Z drive did not take the target %1&#xa0;µm.</source>
+        <translation>Z ड्राइव ने लक्ष्य %1&#xa0;µm स्वीकार नहीं किया।</translation>
+    </message>
+    <message>
+        <source>The stage is on its way to its reference position (&quot;Home&quot;). Try again once it stands.</source>
+        <translation>स्टेज अपनी संदर्भ स्थिति (“होम”) की ओर जा रहा है। रुकने के बाद फिर से प्रयास करें।</translation>
+    </message>
+    <message>
+        <source>The Z drive is on its way to its reference position (&quot;Home&quot;). Try again once it stands.</source>
+        <translation>Z ड्राइव अपनी संदर्भ स्थिति (“होम”) की ओर जा रहा है। रुकने के बाद फिर से प्रयास करें।</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

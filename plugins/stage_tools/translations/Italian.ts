@@ -139,6 +139,42 @@ Ridefinire la calibrazione per l’obiettivo selezionato?</translation>
         <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</source>
         <translation>Lo spostamento del tavolino di %1 ha percorso %2&#xa0;µm e si è concluso a X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</translation>
     </message>
+    <message>
+        <source>The calibration is moving the stage. Try again once it has ended.</source>
+        <translation>La calibrazione sta muovendo il tavolino. Riprovare quando è terminata.</translation>
+    </message>
+    <message>
+        <source>The stage moves at the speed set with its slider. Stop it, then try again.</source>
+        <translation>Il tavolino si muove alla velocità impostata con il suo cursore. Fermarlo, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>The stage is moving, and not to a target set here. Try again once it stands.</source>
+        <translation>Il tavolino si sta muovendo, ma non verso una destinazione impostata qui. Riprovare quando è fermo.</translation>
+    </message>
+    <message>
+        <source>The Z drive moves at the speed set with its slider. Stop it, then try again.</source>
+        <translation>L&apos;asse Z si muove alla velocità impostata con il suo cursore. Fermarlo, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>The Z drive is moving, and not to a target set here. Try again once it stands.</source>
+        <translation>L&apos;asse Z si sta muovendo, ma non verso una destinazione impostata qui. Riprovare quando è fermo.</translation>
+    </message>
+    <message>
+        <source>The stage did not take the target X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm.</source>
+        <translation>Il tavolino non ha accettato la destinazione X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm.</translation>
+    </message>
+    <message>
+        <source>The Z drive did not take the target %1&#xa0;µm.</source>
+        <translation>L&apos;asse Z non ha accettato la destinazione %1&#xa0;µm.</translation>
+    </message>
+    <message>
+        <source>The stage is on its way to its reference position (&quot;Home&quot;). Try again once it stands.</source>
+        <translation>Il tavolino sta raggiungendo la posizione di riferimento («Home»). Riprovare quando è fermo.</translation>
+    </message>
+    <message>
+        <source>The Z drive is on its way to its reference position (&quot;Home&quot;). Try again once it stands.</source>
+        <translation>L&apos;asse Z sta raggiungendo la posizione di riferimento («Home»). Riprovare quando è fermo.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

@@ -139,6 +139,42 @@ Redefine calibration for the selected objective?</source>
         <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</source>
         <translation>ステージの %1 の移動は %2&#xa0;µm 進み、X&#xa0;=&#xa0;%3&#xa0;µm、Y&#xa0;=&#xa0;%4&#xa0;µm で終了しました。</translation>
     </message>
+    <message>
+        <source>The calibration is moving the stage. Try again once it has ended.</source>
+        <translation>校正がステージを移動しています。終了してから再度お試しください。</translation>
+    </message>
+    <message>
+        <source>The stage moves at the speed set with its slider. Stop it, then try again.</source>
+        <translation>ステージはスライダーで設定した速度で移動しています。停止させてから再度お試しください。</translation>
+    </message>
+    <message>
+        <source>The stage is moving, and not to a target set here. Try again once it stands.</source>
+        <translation>ステージは移動中ですが、ここで設定した目標へ向かってはいません。停止してから再度お試しください。</translation>
+    </message>
+    <message>
+        <source>The Z drive moves at the speed set with its slider. Stop it, then try again.</source>
+        <translation>Z 駆動はスライダーで設定した速度で移動しています。停止させてから再度お試しください。</translation>
+    </message>
+    <message>
+        <source>The Z drive is moving, and not to a target set here. Try again once it stands.</source>
+        <translation>Z 駆動は移動中ですが、ここで設定した目標へ向かってはいません。停止してから再度お試しください。</translation>
+    </message>
+    <message>
+        <source>The stage did not take the target X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm.</source>
+        <translation>ステージは目標 X&#xa0;=&#xa0;%1&#xa0;µm、Y&#xa0;=&#xa0;%2&#xa0;µm を受け付けませんでした。</translation>
+    </message>
+    <message>
+        <source>The Z drive did not take the target %1&#xa0;µm.</source>
+        <translation>Z 駆動は目標 %1&#xa0;µm を受け付けませんでした。</translation>
+    </message>
+    <message>
+        <source>The stage is on its way to its reference position (&quot;Home&quot;). Try again once it stands.</source>
+        <translation>ステージは基準位置（「原点」）へ移動中です。停止してから再度お試しください。</translation>
+    </message>
+    <message>
+        <source>The Z drive is on its way to its reference position (&quot;Home&quot;). Try again once it stands.</source>
+        <translation>Z 駆動は基準位置（「原点」）へ移動中です。停止してから再度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

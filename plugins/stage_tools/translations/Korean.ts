@@ -139,6 +139,42 @@ Redefine calibration for the selected objective?</source>
         <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</source>
         <translation>스테이지의 %1 이동은 %2&#xa0;µm를 움직여 X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm에서 끝났습니다.</translation>
     </message>
+    <message>
+        <source>The calibration is moving the stage. Try again once it has ended.</source>
+        <translation>교정이 스테이지를 이동하고 있습니다. 끝난 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>The stage moves at the speed set with its slider. Stop it, then try again.</source>
+        <translation>스테이지가 슬라이더로 설정한 속도로 이동하고 있습니다. 정지한 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>The stage is moving, and not to a target set here. Try again once it stands.</source>
+        <translation>스테이지가 이동 중이지만 여기서 설정한 목표로 가는 것이 아닙니다. 멈춘 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>The Z drive moves at the speed set with its slider. Stop it, then try again.</source>
+        <translation>Z 구동부가 슬라이더로 설정한 속도로 이동하고 있습니다. 정지한 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>The Z drive is moving, and not to a target set here. Try again once it stands.</source>
+        <translation>Z 구동부가 이동 중이지만 여기서 설정한 목표로 가는 것이 아닙니다. 멈춘 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>The stage did not take the target X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm.</source>
+        <translation>스테이지가 목표 X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm을(를) 적용하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The Z drive did not take the target %1&#xa0;µm.</source>
+        <translation>Z 구동부가 목표 %1&#xa0;µm을(를) 적용하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The stage is on its way to its reference position (&quot;Home&quot;). Try again once it stands.</source>
+        <translation>스테이지가 기준 위치(“원점”)로 이동 중입니다. 멈춘 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>The Z drive is on its way to its reference position (&quot;Home&quot;). Try again once it stands.</source>
+        <translation>Z 구동부가 기준 위치(“원점”)로 이동 중입니다. 멈춘 후 다시 시도하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

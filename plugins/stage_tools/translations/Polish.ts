@@ -139,6 +139,42 @@ Zdefiniować ponownie kalibrację wybranego obiektywu?</translation>
         <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</source>
         <translation>Ruch stolika o %1 pokonał %2&#xa0;µm i zakończył się w położeniu X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</translation>
     </message>
+    <message>
+        <source>The calibration is moving the stage. Try again once it has ended.</source>
+        <translation>Kalibracja przesuwa stolik. Spróbuj ponownie, gdy się zakończy.</translation>
+    </message>
+    <message>
+        <source>The stage moves at the speed set with its slider. Stop it, then try again.</source>
+        <translation>Stolik porusza się z prędkością ustawioną jego suwakiem. Zatrzymaj go, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The stage is moving, and not to a target set here. Try again once it stands.</source>
+        <translation>Stolik porusza się, ale nie do celu ustawionego tutaj. Spróbuj ponownie, gdy się zatrzyma.</translation>
+    </message>
+    <message>
+        <source>The Z drive moves at the speed set with its slider. Stop it, then try again.</source>
+        <translation>Oś Z porusza się z prędkością ustawioną jej suwakiem. Zatrzymaj ją, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The Z drive is moving, and not to a target set here. Try again once it stands.</source>
+        <translation>Oś Z porusza się, ale nie do celu ustawionego tutaj. Spróbuj ponownie, gdy się zatrzyma.</translation>
+    </message>
+    <message>
+        <source>The stage did not take the target X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm.</source>
+        <translation>Stolik nie przyjął celu X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm.</translation>
+    </message>
+    <message>
+        <source>The Z drive did not take the target %1&#xa0;µm.</source>
+        <translation>Oś Z nie przyjęła celu %1&#xa0;µm.</translation>
+    </message>
+    <message>
+        <source>The stage is on its way to its reference position (&quot;Home&quot;). Try again once it stands.</source>
+        <translation>Stolik jedzie do pozycji referencyjnej („Baza”). Spróbuj ponownie, gdy się zatrzyma.</translation>
+    </message>
+    <message>
+        <source>The Z drive is on its way to its reference position (&quot;Home&quot;). Try again once it stands.</source>
+        <translation>Oś Z jedzie do pozycji referencyjnej („Baza”). Spróbuj ponownie, gdy się zatrzyma.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

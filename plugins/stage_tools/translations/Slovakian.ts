@@ -139,6 +139,42 @@ Znova definovať kalibráciu pre vybraný objektív?</translation>
         <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</source>
         <translation>Posun stolíka o %1 prešiel %2&#xa0;µm a skončil na X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</translation>
     </message>
+    <message>
+        <source>The calibration is moving the stage. Try again once it has ended.</source>
+        <translation>Kalibrácia posúva stolík. Skúste to znova, keď skončí.</translation>
+    </message>
+    <message>
+        <source>The stage moves at the speed set with its slider. Stop it, then try again.</source>
+        <translation>Stolík sa posúva rýchlosťou nastavenou jeho posuvníkom. Zastavte ho a potom to skúste znova.</translation>
+    </message>
+    <message>
+        <source>The stage is moving, and not to a target set here. Try again once it stands.</source>
+        <translation>Stolík sa posúva, ale nie k cieľu nastavenému tu. Skúste to znova, keď zastane.</translation>
+    </message>
+    <message>
+        <source>The Z drive moves at the speed set with its slider. Stop it, then try again.</source>
+        <translation>Pohon Z sa posúva rýchlosťou nastavenou jeho posuvníkom. Zastavte ho a potom to skúste znova.</translation>
+    </message>
+    <message>
+        <source>The Z drive is moving, and not to a target set here. Try again once it stands.</source>
+        <translation>Pohon Z sa posúva, ale nie k cieľu nastavenému tu. Skúste to znova, keď zastane.</translation>
+    </message>
+    <message>
+        <source>The stage did not take the target X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm.</source>
+        <translation>Stolík neprijal cieľ X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm.</translation>
+    </message>
+    <message>
+        <source>The Z drive did not take the target %1&#xa0;µm.</source>
+        <translation>Pohon Z neprijal cieľ %1&#xa0;µm.</translation>
+    </message>
+    <message>
+        <source>The stage is on its way to its reference position (&quot;Home&quot;). Try again once it stands.</source>
+        <translation>Stolík sa presúva do referenčnej polohy („Počiatok“). Skúste to znova, keď zastane.</translation>
+    </message>
+    <message>
+        <source>The Z drive is on its way to its reference position (&quot;Home&quot;). Try again once it stands.</source>
+        <translation>Pohon Z sa presúva do referenčnej polohy („Počiatok“). Skúste to znova, keď zastane.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

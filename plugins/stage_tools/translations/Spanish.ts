@@ -139,6 +139,42 @@ Redefine calibration for the selected objective?</source>
         <source>The stage&apos;s move of %1 covered %2&#xa0;µm and ended at X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</source>
         <translation>El movimiento de la platina de %1 recorrió %2&#xa0;µm y terminó en X&#xa0;=&#xa0;%3&#xa0;µm, Y&#xa0;=&#xa0;%4&#xa0;µm.</translation>
     </message>
+    <message>
+        <source>The calibration is moving the stage. Try again once it has ended.</source>
+        <translation>La calibración está moviendo la platina. Vuelva a intentarlo cuando haya terminado.</translation>
+    </message>
+    <message>
+        <source>The stage moves at the speed set with its slider. Stop it, then try again.</source>
+        <translation>La platina se mueve a la velocidad ajustada con su control deslizante. Deténgala y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The stage is moving, and not to a target set here. Try again once it stands.</source>
+        <translation>La platina se está moviendo, pero no hacia un destino fijado aquí. Vuelva a intentarlo cuando esté detenida.</translation>
+    </message>
+    <message>
+        <source>The Z drive moves at the speed set with its slider. Stop it, then try again.</source>
+        <translation>El eje Z se mueve a la velocidad ajustada con su control deslizante. Deténgalo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The Z drive is moving, and not to a target set here. Try again once it stands.</source>
+        <translation>El eje Z se está moviendo, pero no hacia un destino fijado aquí. Vuelva a intentarlo cuando esté detenido.</translation>
+    </message>
+    <message>
+        <source>The stage did not take the target X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm.</source>
+        <translation>La platina no ha aceptado el destino X&#xa0;=&#xa0;%1&#xa0;µm, Y&#xa0;=&#xa0;%2&#xa0;µm.</translation>
+    </message>
+    <message>
+        <source>The Z drive did not take the target %1&#xa0;µm.</source>
+        <translation>El eje Z no ha aceptado el destino %1&#xa0;µm.</translation>
+    </message>
+    <message>
+        <source>The stage is on its way to its reference position (&quot;Home&quot;). Try again once it stands.</source>
+        <translation>La platina se dirige a su posición de referencia («Origen»). Vuelva a intentarlo cuando esté detenida.</translation>
+    </message>
+    <message>
+        <source>The Z drive is on its way to its reference position (&quot;Home&quot;). Try again once it stands.</source>
+        <translation>El eje Z se dirige a su posición de referencia («Origen»). Vuelva a intentarlo cuando esté detenido.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

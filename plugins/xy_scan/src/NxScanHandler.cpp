@@ -56,7 +56,7 @@ NxScanHandler::~NxScanHandler()
 void NxScanHandler::setTimeScale(double waits, double timeOuts)
 {
     m_waitScale = qBound(0.001, waits, 1.0);
-    m_timeOutScale = qBound(0.001, timeOuts, 1.0);
+    m_timeOutScale = qBound(0.001, timeOuts, kMaxTimeOutScale);
 }
 
 int NxScanHandler::scaledTimeOutMs(int ms) const

@@ -58,11 +58,13 @@ public:
     void finishScan();
     int scanState() const { return m_state; }
 
-    // Shortens the handler's times for tests on the simulated microscope (1.0 in the program; each
-    // bounded to 0.001 .. 1): the settle waits by one factor, the time-outs (of the commands, after
-    // a transfer report, of the stop's wait) by the other. A test that does not watch a time-out
-    // keeps them whole, since a simulated still can take seconds on a loaded machine.
+    // Scales the handler's times for tests on the simulated microscope (1.0 in the program): the
+    // settle waits by one factor (0.001 .. 1), the time-outs (of the commands, after a transfer
+    // report, of the stop's wait) by the other (0.001 .. kMaxTimeOutScale). A test that watches a
+    // time-out shortens them; one that does not lengthens them to what a busy computer may take,
+    // since a simulated still can take a minute there and is late, not lost.
     void setTimeScale(double waits, double timeOuts);
+    static constexpr double kMaxTimeOutScale = 100.0;
     // The type of the running command, 0 when none runs; the commands still queued.
     int currentCommandType() const;
     int commandsLeft() const { return int(m_commands.size()); }

@@ -23,13 +23,17 @@
 
 namespace {
 
-// Settle waits are always shortened; time-outs only where a test watches one elapse, since a
-// simulated still can take seconds on a loaded machine.
+// Settle waits are always shortened; time-outs only where a test watches one elapse. Elsewhere
+// they are as long as a busy computer may take: the first simulated still of a run took 38 s beside
+// load 50, beyond the product's first attempt (10 s), and a still later than all three attempts
+// is questioned, which these tests decline.
 constexpr double kWaitScale = 0.2;
 constexpr double kShortTimeOutScale = 0.2;
+constexpr double kBusyTimeOutScale = 10.0;
 // How long a test waits for a scan to end: only a scan that never ends waits it out. The largest
-// scan here takes seconds in an ordinary build and over half a minute in a sanitized one.
-constexpr int kScanWaitMs = 180000;
+// scan here takes seconds in an ordinary build, over half a minute in a sanitized one and more
+// than two minutes beside heavy load.
+constexpr int kScanWaitMs = 900000;
 
 // An XY stage over the simulated one that can refuse moves and report a move to where it stands
 // from inside the call, as a stage behind a camera server does.
@@ -106,7 +110,7 @@ private:
         return p;
     }
 
-    NxScanHandler* makeHandler(const NxScanParameters& p, double timeOutScale = 1.0)
+    NxScanHandler* makeHandler(const NxScanParameters& p, double timeOutScale = kBusyTimeOutScale)
     {
         m_handler = std::make_unique<NxScanHandler>(p);
         m_handler->setTimeScale(kWaitScale, timeOutScale);

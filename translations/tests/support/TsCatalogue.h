@@ -126,6 +126,17 @@ inline QStringList placeholders(const QString& text)
     return found;
 }
 
+// The plural form that Qt gives an Arabic count of exactly two. Its dual names the count in the
+// noun's own form ("إطاران", two frames): the digits stand out of it, or the singular follows them.
+constexpr int kArabicDualForm = 2;
+
+// Whether an Arabic dual form writes the count's digits before a dual noun ("2 إطاران").
+inline bool digitsBeforeADual(const QString& form)
+{
+    static const QRegularExpression pattern(QStringLiteral("%n[ \u00A0]+\\S*(?:ان|ين)(?=[\\s،.:]|$)"));
+    return pattern.match(form).hasMatch();
+}
+
 // Where a number and the unit after it are parted by a plain space, at which a line may break
 // ("в течение 2 / с."): each number with its unit as found. A number is a placeholder ("%1",
 // "%n") or written out ("1 px"), or the value of the field a suffix (" px") stands after; the
@@ -181,6 +192,16 @@ inline int shortcuts(const QString& text)
     for (int i = 0; i + 1 < plain.size(); ++i)
         count += plain.at(i) == QLatin1Char('&') && !plain.at(i + 1).isSpace() ? 1 : 0;
     return count;
+}
+
+// Whether a translation keeps the placeholders and shortcuts of its source text; where the form
+// names its count by itself (an Arabic dual), its "%n" may be left out.
+inline bool keepsPlaceholders(const QString& source, const QString& translation, bool countNamedByTheForm = false)
+{
+    QStringList expected = placeholders(source);
+    if (countNamedByTheForm && !translation.contains(QLatin1String("%n")))
+        expected.removeAll(QStringLiteral("%n"));
+    return expected == placeholders(translation) && shortcuts(source) == shortcuts(translation);
 }
 
 } // namespace TsCatalogue

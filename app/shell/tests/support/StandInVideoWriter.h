@@ -62,6 +62,7 @@ public:
         }
         return m_writer->finish(flags);
     }
+    quint64 framesInTakenSlots() const override { return m_writer->framesInTakenSlots(); }
     ZuAppStatus addFrame(ZuImage* frame, qint64 timeUs, qint64 durationUs) override
     {
         if (m_hold == Hold::FramesUntilTheEnd) {

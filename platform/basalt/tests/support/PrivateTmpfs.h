@@ -18,9 +18,10 @@
 // with threads cannot enter a user namespace): at the top of main.
 namespace PrivateTmpfs {
 
-// Empty when `folder` now holds a tmpfs of `bytes` (read-only when asked: a read-only mount);
-// otherwise why it does not.
-inline QString mount(const QString& folder, qint64 bytes, bool readOnly = false)
+// Empty when `folder` now holds a tmpfs of `bytes` (read-only when asked: a read-only mount) with
+// room for `entries` files and folders, its own included (0: as many as tmpfs gives); otherwise
+// why it does not.
+inline QString mount(const QString& folder, qint64 bytes, bool readOnly = false, int entries = 0)
 {
     const auto failed = [](const char* step) {
         return QStringLiteral("%1: %2").arg(QLatin1String(step), QString::fromLocal8Bit(std::strerror(errno)));
@@ -44,7 +45,9 @@ inline QString mount(const QString& folder, qint64 bytes, bool readOnly = false)
     // Nothing mounted here reaches the rest of the computer.
     if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
         return failed("mount --make-rprivate /");
-    const QByteArray options = "size=" + QByteArray::number(bytes);
+    QByteArray options = "size=" + QByteArray::number(bytes);
+    if (entries > 0)
+        options += ",nr_inodes=" + QByteArray::number(entries);
     const unsigned long flags = MS_NOSUID | MS_NODEV | (readOnly ? MS_RDONLY : 0);
     if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", flags, options.constData()) != 0)
         return failed("mount tmpfs");

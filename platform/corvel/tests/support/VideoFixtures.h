@@ -9,10 +9,14 @@
 #include "iZuVideoWriter.h"
 
 #include <QFileInfo>
+#include <QMetaType>
 #include <QProcess>
 #include <QSize>
 #include <QStringList>
+#include <cmath>
+#include <limits>
 #include <memory>
+#include <vector>
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -48,9 +52,12 @@ struct VideoShape
     int channels = 3;
     ZuImage::BitDepth depth = ZuImage::Depth8;
     FourCC codec;
+    // When given, frame k's time in microseconds (a recording with gaps), for as many frames.
+    QList<qint64> timesUs;
 };
 
-// Writes frame k with levelOfFrame(k) at k / rate seconds; the status of the first failing step.
+// Writes frame k with levelOfFrame(k) at k / rate seconds, or at its time of shape.timesUs; the
+// status of the first failing step.
 inline ZuAppStatus writeVideo(const QString& path, const VideoShape& shape)
 {
     const std::shared_ptr<iZuVideoWriter> writer = requestWriter(path);
@@ -61,9 +68,10 @@ inline ZuAppStatus writeVideo(const QString& path, const VideoShape& shape)
     if (status.isOk())
         status = writer->start();
     const qint64 durationUs = 1000000 / shape.framesPerSecond;
-    for (int k = 0; k < shape.frames && status.isOk(); ++k) {
+    const int frames = shape.timesUs.isEmpty() ? shape.frames : shape.timesUs.size();
+    for (int k = 0; k < frames && status.isOk(); ++k) {
         ZuImage frame = greyFrame(shape.size, shape.channels, shape.depth, levelOfFrame(k));
-        status = writer->addFrame(&frame, k * durationUs, durationUs);
+        status = writer->addFrame(&frame, shape.timesUs.isEmpty() ? k * durationUs : shape.timesUs.at(k), durationUs);
     }
     const ZuAppStatus finished = writer->finish(0);
     return status.isOk() ? finished : status;
@@ -107,6 +115,102 @@ inline ReadBack readBack(const QString& path)
     return result;
 }
 
+// How long the file plays, in seconds, as libavformat reads its packets: from the first frame
+// shown to the end of the last one. 0 when it cannot be read.
+inline double playedSeconds(const QString& path)
+{
+    AVFormatContext* demuxer = nullptr;
+    if (avformat_open_input(&demuxer, QFile::encodeName(path).constData(), nullptr, nullptr) < 0)
+        return 0.0;
+    double seconds = 0.0;
+    const int index = avformat_find_stream_info(demuxer, nullptr) >= 0
+                          ? av_find_best_stream(demuxer, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0)
+                          : -1;
+    if (index >= 0) {
+        qint64 first = std::numeric_limits<qint64>::max();
+        qint64 end = std::numeric_limits<qint64>::min();
+        AVPacket* packet = av_packet_alloc();
+        while (av_read_frame(demuxer, packet) >= 0) {
+            if (packet->stream_index == index && packet->pts != AV_NOPTS_VALUE) {
+                first = qMin<qint64>(first, packet->pts);
+                end = qMax<qint64>(end, packet->pts + packet->duration);
+            }
+            av_packet_unref(packet);
+        }
+        av_packet_free(&packet);
+        if (end > first)
+            seconds = double(end - first) * av_q2d(demuxer->streams[index]->time_base);
+    }
+    avformat_close_input(&demuxer);
+    return seconds;
+}
+
+// ffprobe's duration of the file in seconds; -1 when it gives none.
+inline double probedSeconds(const QString& path)
+{
+    QProcess ffprobe;
+    ffprobe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                                              QStringLiteral("format=duration"), QStringLiteral("-of"),
+                                              QStringLiteral("default=noprint_wrappers=1:nokey=1"), path});
+    if (!ffprobe.waitForFinished(30000))
+        return -1.0;
+    bool ok = false;
+    const double seconds = QString::fromUtf8(ffprobe.readAllStandardOutput()).trimmed().toDouble(&ok);
+    return ok ? seconds : -1.0;
+}
+
+// Empty when the file plays for `seconds` within 5 %, as libavformat and ffprobe both read it;
+// else what they read.
+inline QString playsFor(const QString& path, double seconds)
+{
+    for (const double played : {playedSeconds(path), probedSeconds(path)}) {
+        if (!(std::abs(played - seconds) <= 0.05 * seconds))
+            return QStringLiteral("%1 s recorded, %2 s played (%3 s by libavformat, %4 s by ffprobe)")
+                .arg(seconds)
+                .arg(played)
+                .arg(playedSeconds(path))
+                .arg(probedSeconds(path));
+    }
+    return QString();
+}
+
+// A camera stand-in's pace: `framesPerSecond` for `seconds`, then the next part (its exposure or
+// rate changed). A part of a busy computer takes each frame up to `jitterMs` after its time, by
+// a fixed uneven pattern (0: on time).
+struct CameraPace
+{
+    double framesPerSecond = 25.0;
+    double seconds = 1.0;
+    double jitterMs = 0.0;
+};
+
+// The capture times of the stand-in's frames in microseconds from startUs: the clock the test
+// gives, so that the machine's load changes nothing. The frames of a part start at the part's
+// start, one frame period apart.
+inline std::vector<qint64> captureTimesUs(const QList<CameraPace>& pace, qint64 startUs = 0)
+{
+    std::vector<qint64> times;
+    double partStart = 0.0;
+    for (const CameraPace& part : pace) {
+        const int frames = int(std::lround(part.framesPerSecond * part.seconds));
+        for (int k = 0; k < frames; ++k) {
+            const double lateSeconds = part.jitterMs * 1e-3 * ((k * 37) % 100) / 100.0;
+            times.push_back(startUs + qint64(std::llround((partStart + k / part.framesPerSecond + lateSeconds) * 1e6)));
+        }
+        partStart += part.seconds;
+    }
+    return times;
+}
+
+// The time the stand-in recorded: its parts one after the other.
+inline double recordedSeconds(const QList<CameraPace>& pace)
+{
+    double seconds = 0.0;
+    for (const CameraPace& part : pace)
+        seconds += part.seconds;
+    return seconds;
+}
+
 // ffprobe's count of decoded frames, size and frame rate ("25/1"), as "frames,width,height,rate".
 inline QString probe(const QString& path)
 {
@@ -131,3 +235,5 @@ inline QString probe(const QString& path)
 }
 
 } // namespace VideoFixtures
+
+Q_DECLARE_METATYPE(VideoFixtures::CameraPace)

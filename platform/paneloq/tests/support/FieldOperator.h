@@ -5,7 +5,9 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMap>
+#include <QMenu>
 #include <QMessageBox>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -21,6 +23,7 @@
 //                 has the focus;
 //   "wheel:up"    one notch of the wheel over the field ("wheel:down" the other way);
 //   "popup"       a popup (the field's context menu) opens and closes unused;
+//   "menu:up"     the field's context menu, its "Step up" chosen ("menu:down": "Step down");
 //   "enter"       puts the focus into the field again;
 //   "click"       a press and release of the left button into the middle of the field's text,
 //                 whether or not it has the focus;
@@ -96,6 +99,36 @@ public:
         QApplication::sendEvent(m_field, &in);
         // What the focus coming back leaves to be done.
         QCoreApplication::processEvents();
+    }
+
+    // The field's own context menu opens over it, and the operator chooses "Step up" or "Step down"
+    // with the keyboard. False when the entry is not there or disabled (the menu closes unused).
+    bool chooseFromMenu(bool up)
+    {
+        bool chosen = false;
+        QTimer::singleShot(0, m_field, [&chosen, up] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            QAction* step = nullptr;
+            for (QAction* action : menu->actions()) {
+                if (action->text().remove(QLatin1Char('&')) == QLatin1String(up ? "Step up" : "Step down"))
+                    step = action;
+            }
+            if (!step || !step->isEnabled()) {
+                menu->close();
+                return;
+            }
+            menu->setActiveAction(step);
+            QTest::keyClick(menu, Qt::Key_Return);
+            chosen = true;
+        });
+        QLineEdit* edit = m_field->findChild<QLineEdit*>();
+        const QPoint middle = edit->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, middle, edit->mapToGlobal(middle));
+        QApplication::sendEvent(m_field, &event);
+        // The window is active again once its menu has gone, the focus back in the field.
+        return chosen && activateWindow() && QTest::qWaitFor([this] { return m_field->hasFocus(); }, 60000);
     }
 
     // Where the operator clicks: into the text, between its digits.
@@ -179,6 +212,8 @@ public:
             wheel(argument == QLatin1String("up") ? 1 : -1);
         else if (what == QLatin1String("popup"))
             popup();
+        else if (what == QLatin1String("menu"))
+            return chooseFromMenu(argument == QLatin1String("up"));
         else if (what == QLatin1String("enter"))
             return focus();
         else if (what == QLatin1String("click"))

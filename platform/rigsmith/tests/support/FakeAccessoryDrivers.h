@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeviceParamDescr.h"
 #include "ZuXYDriver.h"
 
 // An XY driver whose identity the test chooses; it reaches no device and moves nothing.
@@ -20,4 +21,11 @@ public:
     }
     bool isDeviceConnected() override { return true; }
     bool stop() override { return true; }
+
+    // The stage stands at x, y (parameter 204).
+    void standAt(int x, int y)
+    {
+        paramTable().insert(DeviceParamDescr(AccParamXYPos, QStringLiteral("XY Pos um"), QVariant::List,
+                                             QVariantList{x, y}, 0));
+    }
 };

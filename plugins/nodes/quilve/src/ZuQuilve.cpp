@@ -148,14 +148,14 @@ void ZuQuilve::takeStageDrivers()
         if (!xyFound && type == ZuAccessoryDriver::AccTypeXY && xy) {
             // A driver that fails to activate stays connected; a later one of its type may be taken.
             connect(xy, &ZuXYDriver::signalXYPosition, this, &ZuQuilve::slotXYChanged);
-            connect(xy, &ZuXYDriver::signalXYMoveFinished, this, &ZuQuilve::slotXYChanged);
+            connect(xy, &ZuXYDriver::signalXYMoveFinished, this, &ZuQuilve::slotXYMoveFinished);
             if (driver->activateDevice(true) != ZuAccessoryDriver::AccessoryActivationFailed) {
                 xyFound = true;
                 ZuAppStatus::logMessage(QStringLiteral("XY device %1 found").arg(name));
             }
         } else if (!zFound && type == ZuAccessoryDriver::AccTypeZ && z) {
             connect(z, &ZuZDriver::signalZPosition, this, &ZuQuilve::slotZChanged);
-            connect(z, &ZuZDriver::signalZMoveFinished, this, &ZuQuilve::slotZChanged);
+            connect(z, &ZuZDriver::signalZMoveFinished, this, &ZuQuilve::slotZMoveFinished);
             if (driver->activateDevice(true) != ZuAccessoryDriver::AccessoryActivationFailed) {
                 zFound = true;
                 ZuAppStatus::logMessage(QStringLiteral("Z device %1 found").arg(name));
@@ -405,12 +405,28 @@ void ZuQuilve::slotCameraStateChanged(int aState)
 
 void ZuQuilve::slotXYChanged(int aX, int aY)
 {
+    m_reportedXY = QPoint(aX, aY);
     reportParam(ZuAccessoryDriver::AccParamXYPos, QVariantList{aX, aY});
 }
 
 void ZuQuilve::slotZChanged(int aZ)
 {
+    m_reportedZ = aZ;
     reportParam(ZuAccessoryDriver::AccParamZPos, aZ);
+}
+
+void ZuQuilve::slotXYMoveFinished(int aX, int aY)
+{
+    if (m_reportedXY != QPoint(aX, aY))
+        slotXYChanged(aX, aY);
+    slotXYChanged(aX, aY);
+}
+
+void ZuQuilve::slotZMoveFinished(int aZ)
+{
+    if (m_reportedZ != aZ)
+        slotZChanged(aZ);
+    slotZChanged(aZ);
 }
 
 void ZuQuilve::slotCameraParameterChanged(int aParam, QVariant aValue)

@@ -7,8 +7,10 @@
 
 #include <QMap>
 #include <QMetaObject>
+#include <QPoint>
 #include <QVector>
 #include <memory>
+#include <optional>
 
 class ZuImage;
 
@@ -58,6 +60,11 @@ public slots:
     void slotCameraStateChanged(int aState);
     void slotXYChanged(int aX, int aY);
     void slotZChanged(int aZ);
+    // The clients' drivers tell the end of a move by the same position reported twice: an end
+    // elsewhere than the last position reported (a polling driver ends a move at its first still
+    // reading, within its step of the last one) is reported twice.
+    void slotXYMoveFinished(int aX, int aY);
+    void slotZMoveFinished(int aZ);
     // Takes the image: it is handed on or freed.
     void slotCameraSnapshotComplete(ZuImage* aImage, QVector<QVariant> aCameraParams, bool aFormatKnown,
                                     bool aCancelled);
@@ -86,6 +93,9 @@ private:
     ZuCameraDataWriter cameraData() const;
 
     ZuQuilveDevices m_devices;
+    // The stage's positions last reported to the clients.
+    std::optional<QPoint> m_reportedXY;
+    std::optional<int> m_reportedZ;
     ZuQuilveLiveRecord m_liveRecord;
     ZuQuilveSequence m_sequence;
     QMap<QString, int> m_dimensionIds;

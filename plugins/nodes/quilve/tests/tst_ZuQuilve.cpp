@@ -5,6 +5,8 @@
 #include "SimCameraDriver.h"
 #include "SimStage.h"
 #include "ZuAccessoryDriver.h"
+#include "ZuXYDriver.h"
+#include "ZuZDriver.h"
 #include "ZuPhotoDevice.h"
 #include "ZuPhotoDeviceDriver.h"
 #include "ZuQuilve.h"
@@ -42,6 +44,7 @@ private slots:
     void stillReachesEveryOutput();
     void cancelledStill();
     void stageReportsPositionsAndArrival();
+    void anEndElsewhereIsReportedTwice();
     void endOfNodeStopsTheStage();
     void devicesOutliveAnyOneNode();
     void aStillPausesOtherNodesOnlyForTheStill();
@@ -383,6 +386,39 @@ void TestZuQuilve::stageReportsPositionsAndArrival()
                              kWaitMs);
     QVERIFY(QuilveReports::count(changes, 204) >= 1);
     QCOMPARE(value(204).toList(), target);
+}
+
+// The clients' drivers tell the end of a move by the same position reported twice. A polling
+// stage driver ends a move at its first still reading, within its step of the last position it
+// reported: that end is reported twice; an end where the last report was, once more.
+void TestZuQuilve::anEndElsewhereIsReportedTwice()
+{
+    makeNode();
+    ZuXYDriver* xy = nullptr;
+    ZuZDriver* z = nullptr;
+    for (ZuAccessoryDriver* driver : ZuQuilveDevices::localDrivers()) {
+        if (!xy)
+            xy = qobject_cast<ZuXYDriver*>(driver);
+        if (!z)
+            z = qobject_cast<ZuZDriver*>(driver);
+    }
+    QVERIFY(xy && z);
+    QSignalSpy changes(m_node.get(), &ZuPipelineNode::signalParamChanged);
+    emit xy->signalXYPosition(400, -250);
+    emit xy->signalXYMoveFinished(401, -250, false);
+    emit z->signalZPosition(30);
+    emit z->signalZMoveFinished(31, false);
+    const QVariant elsewhere = QVariantList{401, -250};
+    QCOMPARE(QuilveReports::count(changes, 204), 3);
+    QCOMPARE(QuilveReports::count(changes, 204, elsewhere), 2);
+    QCOMPARE(QuilveReports::count(changes, 214), 3);
+    QCOMPARE(QuilveReports::count(changes, 214, 31), 2);
+
+    changes.clear();
+    emit xy->signalXYPosition(500, -250);
+    emit xy->signalXYMoveFinished(500, -250, false);
+    QCOMPARE(QuilveReports::count(changes, 204), 2);
+    QCOMPARE(QuilveReports::count(changes, 204, QVariant(QVariantList{500, -250})), 2);
 }
 
 void TestZuQuilve::endOfNodeStopsTheStage()

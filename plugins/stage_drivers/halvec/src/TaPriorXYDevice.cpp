@@ -433,6 +433,8 @@ void TaPriorXYDevice::moveToReference()
 {
     if (!m_initialized)
         return;
+    // The run ends with a report also when it has nowhere to go, or the controller refuses it.
+    m_moveWatch.expectEnd();
     int result = 0;
     const QString source = QStringLiteral("TaPriorXYDevice::moveToReference");
     if (!TaPriorAutomation::succeeded(m_stage->SetReference(result), QStringLiteral("SetReference() failed."), source))

@@ -441,6 +441,8 @@ void TaPriorZDevice::moveToReference()
 {
     if (!m_constructed)
         return;
+    // The run ends with a report also when it has nowhere to go, or the controller refuses it.
+    m_moveWatch.expectEnd();
     const QString source = QStringLiteral("TaPriorZDevice::moveToReference");
     int result = 0;
     if (!m_encoderPresent) {

@@ -166,6 +166,22 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // A reference run from the reference has nowhere to go and still ends with a report, as every
+    // move does: whoever waits for its end (the stage panel, before it sends anything typed) is
+    // not left waiting.
+    void aReferenceRunFromTheReferenceEnds()
+    {
+        auto xy = activated();
+        QVERIFY(xy);
+        QCOMPARE(xy->getParamValue(ZuAccessoryDriver::AccParamXYPos), QVariant(QVariantList{0, 0}));
+        QSignalSpy finished(xy.get(), &ZuXYDriver::signalXYMoveFinished);
+        xy->moveToReference();
+        QVERIFY(finished.wait(kWaitMs));
+        QCOMPARE(finishedAt(finished), QPoint(0, 0));
+        QVERIFY(m_rig.waitForCalls("Stage.GetPosition", 2));
+        QCOMPARE(finished.size(), 1);
+    }
+
     void moves_data()
     {
         QTest::addColumn<int>("id");

@@ -407,6 +407,8 @@ void TaTangoXYDevice::moveToReference()
 {
     if (!m_initialized || !hasParam(AccParamXYPos))
         return;
+    // The run ends with a report also when it has nowhere to go, or the controller refuses it.
+    m_moveWatch.expectEnd();
     const QVariantList lowest = getParamMinMax(AccParamXYPos).first.toList();
     int result = LSX_MoveAbsSingleAxis(m_id, TaTangoCalls::AxisX, lowest.value(0).toDouble(), 0);
     if (result == 0)

@@ -201,6 +201,8 @@ void TaTangoZDevice::moveToReference()
 {
     if (!m_initialized || !hasParam(AccParamZPos))
         return;
+    // The run ends with a report also when it has nowhere to go, or the controller refuses it.
+    m_moveWatch.expectEnd();
     const double lowest = getParamMinMax(AccParamZPos).first.toDouble();
     if (LSX_MoveAbsSingleAxis(m_id, TaTangoCalls::AxisZ, lowest, 0) != 0)
         TaTangoCalls::loggedFailure(0, QStringLiteral("MoveAbsSingleAxis() failed."),

@@ -541,6 +541,23 @@ private slots:
         QVERIFY(!stage().isBusy());
     }
 
+    // A reference run from the lower ends has nowhere to go and still ends with a report, as every
+    // move does: whoever waits for its end is not left waiting.
+    void aReferenceRunFromTheLowerEndsEnds()
+    {
+        stage().placeAt(SimAxis::X, 0.0);
+        stage().placeAt(SimAxis::Y, 0.0);
+        TaTangoXYDevice xy;
+        QCOMPARE(xy.activateDevice(true), 0);
+        // The polls after the activation find the stage standing there.
+        QVERIFY(m_rig.waitForCalls("LSX_GetPosSingleAxis", 4));
+        QSignalSpy finished(&xy, &ZuXYDriver::signalXYMoveFinished);
+        xy.moveToReference();
+        QVERIFY(finished.wait(kWaitMs));
+        QCOMPARE(finished.first(), (QVariantList{0, 0, false}));
+        QCOMPARE(xy.getParamValue(ZuAccessoryDriver::AccParamXYPos).toList(), (QVariantList{0, 0}));
+    }
+
     void referenceRunsToTheLowerEnds()
     {
         TaTangoXYDevice xy;

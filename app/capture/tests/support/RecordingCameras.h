@@ -1,0 +1,63 @@
+#pragma once
+
+#include "TaDeviceSetManager.h"
+#include "ZuAppSettings.h"
+#include "ZuDeviceDirector.h"
+#include "ZuPhotoDevice.h"
+#include "ZuSignalCenter.h"
+
+#include <QObject>
+#include <QString>
+#include <QtTest>
+
+// The two cameras a recording test of the program runs on: the simulated camera of this computer
+// and the network camera of a camera server on the loopback (DvServerProcess).
+namespace RecordingCameras {
+
+const QString kLocalCamera = QStringLiteral("Simulated Camera");
+const QString kNetworkCamera = QStringLiteral("NetworkCam:127.0.0.1");
+
+inline TaDeviceSetManager* manager()
+{
+    return TaDeviceSetManager::getInstance();
+}
+
+// The camera is the active one and shows live video, nothing else under way.
+inline bool liveOn(const QString& camera)
+{
+    const ZuPhotoDevice* active = manager()->getActiveCamera();
+    return active && active->getName() == camera && manager()->getCameraParam(4).toInt() == 1;
+}
+
+// The settings of a recording onto mp4 files under automatic names, with the network camera found
+// on the loopback; `context` hears the program ask which files it records (as the clip-export
+// plug-in answers: mp4).
+inline void recordMp4(QObject* context)
+{
+    ZuAppSettings::setValue("ST_VideoFormat", "mp4");
+    ZuAppSettings::setValue("ST_AutoSave", 1);
+    ZuAppSettings::beginGroup(QStringLiteral("NetworkCamera"));
+    ZuAppSettings::setValue(QStringLiteral("Network"), QStringLiteral("lo"));
+    ZuAppSettings::endGroup();
+    QObject::connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalGetVideoRecordExtensions, context,
+                     [](QStringList& extensions) {
+                         if (!extensions.contains(QStringLiteral("mp4")))
+                             extensions << QStringLiteral("mp4");
+                     });
+}
+
+// Makes the camera the active one with live video, once discovery has heard its server.
+inline void goLiveOn(const QString& camera, int waitMs)
+{
+    if (liveOn(camera))
+        return;
+    if (!manager()->getActiveCamera() || manager()->getActiveCamera()->getName() != camera) {
+        QTRY_VERIFY_WITH_TIMEOUT(ZuDeviceDirector::getInstance()->getPhotoDevice(camera), waitMs);
+        QVERIFY(manager()->activateDeviceSet(camera).isOk());
+    }
+    if (!liveOn(camera))
+        QVERIFY(manager()->startLiveVideo(true).isOk());
+    QTRY_VERIFY_WITH_TIMEOUT(liveOn(camera), waitMs);
+}
+
+} // namespace RecordingCameras
