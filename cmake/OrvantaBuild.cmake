@@ -135,7 +135,8 @@ set(ORVANTA_OWN_TEMP_FOLDER_LAUNCHER "${CMAKE_CURRENT_LIST_DIR}/OrvantaOwnTempFo
 # orvanta_add_test(<module> <name> SOURCES ... LIBS ... [TIMEOUT s] [RESOURCE_LOCK lock...] [LABELS ...])
 # One Qt Test executable per test class, registered as "<module>.<name>", headless. Its time-out is
 # multiplied by ORVANTA_TEST_TIMEOUT_FACTOR, which a slower build (scripts/sanitize.sh) raises. A
-# test that takes the lock "ports" is labelled "ports" as well.
+# test that takes the lock "ports" is labelled "ports" as well. A sanitizer's build adds its options to
+# each test's environment (ORVANTA_TEST_SANITIZER_ENVIRONMENT).
 set(ORVANTA_TEST_TIMEOUT_FACTOR 1 CACHE STRING "Factor on every test's time-out")
 function(orvanta_add_test module name)
   cmake_parse_arguments(ARG "XVFB" "TIMEOUT" "SOURCES;LIBS;LABELS;RESOURCE_LOCK" ${ARGN})
@@ -178,11 +179,13 @@ function(orvanta_add_test module name)
   # The test's time-out is the one bound: Qt Test's own of five minutes per function would end a
   # function that a busy computer slows past it while the test as a whole is still in its time.
   math(EXPR function_timeout_ms "${ARG_TIMEOUT} * 1000")
+  set(environment "QT_QPA_PLATFORM=${platform}" "ORVANTA_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data"
+    "QTEST_FUNCTION_TIMEOUT=${function_timeout_ms}" ${ORVANTA_TEST_SANITIZER_ENVIRONMENT})
   set_tests_properties("${module}.${name}" PROPERTIES
     TIMEOUT ${ARG_TIMEOUT}
     COST ${ARG_TIMEOUT}
     LABELS "${labels}"
-    ENVIRONMENT "QT_QPA_PLATFORM=${platform};ORVANTA_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data;QTEST_FUNCTION_TIMEOUT=${function_timeout_ms}")
+    ENVIRONMENT "${environment}")
   if(locks)
     set_tests_properties("${module}.${name}" PROPERTIES RESOURCE_LOCK "${locks}")
   endif()

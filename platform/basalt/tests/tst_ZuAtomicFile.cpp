@@ -6,7 +6,9 @@
 
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using TestFiles::entries;
 using TestFiles::readAll;
@@ -17,6 +19,20 @@ qint64 allocatedBytes(const QString& path)
 {
     struct stat info;
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? qint64(info.st_blocks) * 512 : -1;
+}
+
+// Whether the file system of the folder keeps room for a file beyond its end (fallocate with
+// FALLOC_FL_KEEP_SIZE), asked of a scratch file there, apart from the code under test.
+bool folderKeepsRoom(const QString& folder, qint64 bytes)
+{
+    const QByteArray scratch = QFile::encodeName(folder + QStringLiteral("/room-probe"));
+    const int fd = ::open(scratch.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const bool kept = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(bytes)) == 0;
+    ::close(fd);
+    ::unlink(scratch.constData());
+    return kept;
 }
 
 } // namespace
@@ -139,12 +155,14 @@ private slots:
         const QString path = folder.filePath("clip.mp4");
         constexpr qint64 kRoom = 8 * 1024 * 1024;
         const QByteArray data(300000, 'v');
+        if (!folderKeepsRoom(folder.path(), kRoom))
+            QSKIP("this file system keeps no room for a file (no fallocate)");
         ZuAtomicFile file(path);
         QVERIFY(file.open());
         file.keepRoom(kRoom);
         QCOMPARE(file.write(data), qint64(data.size()));
-        if (allocatedBytes(file.temporaryPath()) < data.size() + kRoom)
-            QSKIP("this file system keeps no room for a file (no fallocate)");
+        QVERIFY2(allocatedBytes(file.temporaryPath()) >= data.size() + kRoom,
+                 qPrintable(QString::number(allocatedBytes(file.temporaryPath()))));
         QVERIFY(!file.isShortOfRoom());
         QVERIFY(file.commit());
         QCOMPARE(readAll(path), data);

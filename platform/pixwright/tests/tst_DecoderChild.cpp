@@ -21,7 +21,13 @@ using namespace ImageFileFixtures;
 
 namespace {
 
+// Bounds that only tell a state that comes late from one that never comes. A row waits out at
+// most one of them, so the test's time-out holds every row's (CMakeLists.txt) and a row that fails
+// shows its own line.
 constexpr int kStateMs = 60000;
+// A child ends as its program ends, in the kernel's own exit of the program: one still there this
+// long after is not ending.
+constexpr int kEndedMs = 20000;
 
 // Helper mode of this executable: the program that reads `file` through the decoder `decoder`,
 // for one file or in a session, as the desktop program does; it waits for the answer.
@@ -73,6 +79,13 @@ private:
         return pid;
     }
 
+    // Whether the process has ended, or does so within kEndedMs. (A failing QTRY_VERIFY would wait
+    // out three times its bound, to say whether a longer one would have passed.)
+    static bool endsWithinItsBound(qint64 pid)
+    {
+        return QTest::qWaitFor([pid] { return ProcessInspection::hasEnded(pid); }, kEndedMs);
+    }
+
     static void addReads()
     {
         QTest::addColumn<QString>("read");
@@ -104,7 +117,7 @@ private slots:
 
         program.kill();
         QVERIFY(program.waitForFinished(kStateMs));
-        QTRY_VERIFY_WITH_TIMEOUT(ProcessInspection::hasEnded(decoder), kStateMs);
+        QVERIFY(endsWithinItsBound(decoder));
     }
 
     // The program holds a descriptor that any program it starts would inherit (one it was started
@@ -132,7 +145,7 @@ private slots:
         reader.join();
         QVERIFY(decoder > 0);
         QCOMPARE(held, (QList<int>{0, 1, 2}));
-        QTRY_VERIFY_WITH_TIMEOUT(ProcessInspection::hasEnded(decoder), kStateMs);
+        QVERIFY(endsWithinItsBound(decoder));
     }
 };
 

@@ -35,10 +35,11 @@ qint64 residentBytes()
     return kb < 0 ? -1 : qint64(kb) * 1024;
 }
 
-// The address sanitizer keeps freed memory in quarantine: resident memory says nothing then.
+// The address sanitizer keeps freed memory in quarantine, the thread sanitizer a shadow of four
+// times every page used: resident memory says nothing then.
 bool memoryIsMeasurable()
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     return false;
 #else
     return benchResetPeak() && peakBytes() > 0;

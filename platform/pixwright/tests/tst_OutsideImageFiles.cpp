@@ -10,8 +10,8 @@
 #include "support/ImageFileFixtures.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include <csignal>
@@ -221,9 +221,12 @@ private slots:
         QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         ZuOutsideImageFile::setDecoderProgram(program);
         ZuOutsideImageFile::setStallLimitMs(2000);
-        // A bound only to tell a refusal from a read held for ever.
+        const auto restore = qScopeGuard([] {
+            ZuOutsideImageFile::setStallLimitMs(0);
+            ZuOutsideImageFile::setDecoderProgram(QString());
+        });
         std::atomic_bool stop{false};
-        QTimer::singleShot(60000, [&stop] { stop = true; });
+        std::atomic_bool returned{false};
         ZuAppStatus one;
         ZuAppStatus inSession;
         std::thread reader([&] {
@@ -232,11 +235,14 @@ private slots:
                                            ZuImageDecodeBudget(), &stop);
             ZuOutsideImageSession session;
             inSession = session.load(m_dir.filePath(QStringLiteral("held.tif")), image, nullptr, &stop);
+            returned = true;
         });
-        QTRY_VERIFY_WITH_TIMEOUT(inSession.isError() || stop, 70000);
+        // A bound only to tell a refusal from a read held for ever. The statuses are the reader's
+        // until it is joined, and no check leaves this function before that.
+        const bool refused = QTest::qWaitFor([&returned] { return returned.load(); }, 60000);
+        stop = true;
         reader.join();
-        ZuOutsideImageFile::setStallLimitMs(0);
-        ZuOutsideImageFile::setDecoderProgram(QString());
+        QVERIFY2(refused, "the reads were still held after 60 s");
         for (const auto& [status, name] : {std::make_pair(one, "held.png"), std::make_pair(inSession, "held.tif")})
             QVERIFY2(status.getMessage().contains(QLatin1String(name))
                          && status.getMessage().contains(QStringLiteral("its read made no progress for 2\u00A0s")),
@@ -247,19 +253,28 @@ private slots:
     // one decoder and in a session, or refused for what it holds; never "does not exist".
     void aNameThatIsNoTextNamesItsFile()
     {
+        // The files are made and removed by their bytes, apart from ZuFileName: a name it did not
+        // give back byte for byte would name another file, or none.
         const QByteArray folder = QFile::encodeName(m_dir.path());
-        const QString good = ZuFileName::fromBytes(folder + "/caf\xE9\xFF.png");
-        const QString cut = ZuFileName::fromBytes(folder + "/cut\xE9\xFF.png");
+        const QByteArray goodBytes = folder + "/caf\xE9\xFF.png";
+        const QByteArray cutBytes = folder + "/cut\xE9\xFF.png";
         const ZuImage picture = patterned(41, 23, 3, ZuImage::Depth8);
         const QString plain = m_dir.filePath(QStringLiteral("plain.png"));
         QVERIFY(ZuImageFile::save(picture, plain).isOk());
         const QByteArray bytes = fileBytes(plain);
-        for (const auto& [name, content] : {std::make_pair(good, bytes), std::make_pair(cut, bytes.left(bytes.size() / 2))}) {
-            const int fd = ::open(ZuFileName::toBytes(name).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        // Qt lists such names with replacement characters and could not remove them with the folder.
+        const auto removed = qScopeGuard([&goodBytes, &cutBytes] {
+            ::unlink(goodBytes.constData());
+            ::unlink(cutBytes.constData());
+        });
+        for (const auto& [name, content] : {std::make_pair(goodBytes, bytes), std::make_pair(cutBytes, bytes.left(bytes.size() / 2))}) {
+            const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
             QVERIFY(fd >= 0);
             QCOMPARE(::write(fd, content.constData(), size_t(content.size())), ssize_t(content.size()));
             ::close(fd);
         }
+        const QString good = ZuFileName::fromBytes(goodBytes);
+        const QString cut = ZuFileName::fromBytes(cutBytes);
         ZuImage inProcess;
         ZuImage outside;
         ZuImage fromSession;
@@ -278,9 +293,6 @@ private slots:
                                            session.load(cut, image)})
             QVERIFY2(refused.isError() && ZuDisplayText::plain(refused.getMessage()).contains(shown),
                      qPrintable(refused.getMessage()));
-        // Qt lists such names with replacement characters and could not remove them with the folder.
-        for (const QString& name : {good, cut})
-            QCOMPARE(::unlink(ZuFileName::toBytes(name).constData()), 0);
     }
 
     // A file that passes today's checks but costs more processor time than the budget of its
@@ -310,7 +322,7 @@ private slots:
     // The same for memory: a file whose decode needs more than the budget of its declared image.
     void memoryBeyondTheBudgetRefusesTheFile()
     {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
         QSKIP("The sanitizer's shadow memory takes the address space that the budget limits");
 #endif
         const QString big = m_dir.filePath(QStringLiteral("big.png"));
@@ -515,6 +527,7 @@ private slots:
                 .toUtf8());
         QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         ZuOutsideImageFile::setDecoderProgram(program);
+        const auto restore = qScopeGuard([] { ZuOutsideImageFile::setDecoderProgram(QString()); });
         std::atomic_bool stop{false};
         std::atomic_bool returned{false};
         ZuAppStatus status;
@@ -524,11 +537,13 @@ private slots:
             status = session.load(m_dir.filePath(QStringLiteral("any.png")), image, nullptr, &stop);
             returned = true;
         });
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 60000);
-        QVERIFY(!returned);
+        // The reader is stopped and joined before any check can leave this function.
+        const bool started = QTest::qWaitFor([&] { return returned || QFile::exists(marker); }, 60000);
+        const bool returnedFirst = returned;
         stop = true;
         reader.join();
-        ZuOutsideImageFile::setDecoderProgram(QString());
+        QVERIFY2(started, "the decoder did not start within 60 s");
+        QVERIFY2(!returnedFirst, qPrintable(status.getMessage()));
         QVERIFY2(status.getMessage().contains(QLatin1String("cancelled")), qPrintable(status.getMessage()));
         const pid_t held = pid_t(fileBytes(marker).trimmed().toInt());
         QVERIFY(held > 0);
