@@ -413,6 +413,12 @@ void TaCameraHandler::slotDeviceSetModified(int aFlag)
     QToolButton* liveButton = m_headerWindow->m_recStopLiveButton;
     if (aFlag & TaDeviceSetManager::DeviceSetDeactivated) {
         dropCaptureAwaitingStage();
+        // The camera went under a capture (another device set chosen): the camera finished what
+        // it recorded, and the capture ends once the switch has returned, a box being a loop of
+        // its own.
+        if (!m_appClosing && (m_recording->isRecording() || m_series->isActive()))
+            QMetaObject::invokeMethod(
+                this, [this] { endCaptureWithoutCamera(cameraGoneReason()); }, Qt::QueuedConnection);
         m_statusBar->setScaleVisible(false);
         liveButton->setEnabled(false);
         for (TaToolBase* tool :
@@ -500,6 +506,7 @@ void TaCameraHandler::slotNewMediaReadyInKernel(const ZuMediaInfo& next, bool&)
 
 void TaCameraHandler::slotAppAboutToClose()
 {
+    m_appClosing = true;
     dropCaptureAwaitingStage();
     // A series ends here, so that its settings are back before the profile is stored.
     if (m_series->isActive())
@@ -611,8 +618,13 @@ void TaCameraHandler::endCaptureOfLostCamera()
     if (!m_cameraLost)
         return;
     dropCaptureAwaitingStage();
+    endCaptureWithoutCamera(cameraGoneReason());
+}
+
+void TaCameraHandler::endCaptureWithoutCamera(const QString& reason)
+{
     m_series->endWithoutCamera();
-    m_recording->endWithoutCamera(cameraGoneReason());
+    m_recording->endWithoutCamera(reason);
 }
 
 QString TaCameraHandler::cameraGoneReason() const

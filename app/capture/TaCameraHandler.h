@@ -144,6 +144,9 @@ private:
     bool waitUntilObjectSettles(ZuGsObject* object);
     // A series or recording whose camera was lost ends and tells why.
     void endCaptureOfLostCamera();
+    // A series or recording whose camera went (lost, or switched off with its device set) ends:
+    // the operator is told `reason` and where what it captured is kept.
+    void endCaptureWithoutCamera(const QString& reason);
     TaToolBase* toolOfMode(int mode) const;
     // Activates the mode's tool, which enters the mode with live video.
     void enterModeOfTool(int mode);
@@ -179,6 +182,8 @@ private:
     quint64 m_shownFrames = 0;
     // The driver reported the active camera lost; cleared when a device set is activated.
     bool m_cameraLost = false;
+    // The program closes: the cameras that go with it end no capture of their own.
+    bool m_appClosing = false;
     // The capture mode the operator had chosen when the camera of the set was lost: it comes back
     // with that camera.
     struct LostCameraMode

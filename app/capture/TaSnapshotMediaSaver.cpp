@@ -209,6 +209,7 @@ TaSnapshotMediaSaver::~TaSnapshotMediaSaver()
     // worker that does not return (an encoder that goes on with its picture whatever its writes
     // say, a write the system holds on a hung mount) would hold the end for as long as it takes:
     // its still is named as lost already, and the program ends without it, as at a lost screen.
+    // (At the program's end the end itself has ended the program by then: a held still.)
     if (m_stillsUnderWay.meter().isBrokenOff()) {
         const int returnMs = TaStillsUnderWay::kBreakOffReturnMs;
         if (!m_queue.push(nullptr, returnMs) || !wait(QDeadlineTimer(returnMs)))

@@ -70,6 +70,10 @@ ZuPendingWrite::Outcome TaStillsUnderWay::waitUntilWritten(qint64 deadlineMs)
         m_changed.wait_until(lock, steadyAt(deadlineMs + kBreakOffReportMs), allDone);
     }
     ZuPendingWrite::Outcome outcome = std::exchange(m_outcome, ZuPendingWrite::Outcome());
+    // A worker still inside its still after it was broken off does not return at its next write
+    // (an encoder that goes on whatever its writes say, a write the system holds): nobody may
+    // wait for it.
+    outcome.held = !m_paths.isEmpty() && !m_current.isEmpty();
     for (const QString& path : qAsConst(m_paths)) {
         outcome.lost << notFinished(path, ZuPendingWrite::steadyNowMs() - m_waitStartMs);
         m_namedLost << path;

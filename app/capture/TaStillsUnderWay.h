@@ -17,8 +17,9 @@
 class TaStillsUnderWay
 {
 public:
-    // After the deadline, the time a broken-off worker has to say how its still ended.
-    static constexpr int kBreakOffReportMs = 500;
+    // After the deadline, the time a broken-off worker has to say how its still ended: within the
+    // time the end gives every completion for its report.
+    static constexpr int kBreakOffReportMs = ZuPendingWrite::kReportGraceMs - 1000;
     // After the end's wait, the time a broken-off worker has to return from its still, at its next
     // write: on the busiest computer it is there long before.
     static constexpr int kBreakOffReturnMs = 30000;
@@ -36,8 +37,9 @@ public:
 
     // Waits until every still handed over is written or failed, or until the deadline (steady
     // clock ms), when the worker's writing is broken off; what is not written by then is named as
-    // lost. The outcome holds the stills that ended since the last call; from the first call on,
-    // the outcome of every still is kept for the next.
+    // lost, and the outcome is held when the worker has not returned from its still by
+    // kBreakOffReportMs after the deadline. The outcome holds the stills that ended since the last
+    // call; from the first call on, the outcome of every still is kept for the next.
     ZuPendingWrite::Outcome waitUntilWritten(qint64 deadlineMs);
 
     int count() const;

@@ -19,22 +19,14 @@ void TaAbruptEnd::speak()
     const QString profile = TaProfileStore::workingProfilePath();
     // A profile that could not be written is not there to be offered.
     const QString line = lastLine(files, QFileInfo::exists(profile) ? profile : QString());
-    TaEndOfRun::tell(line, ZuAppStatus::Error, ZuDisplayLoss::kExitCode);
+    TaEndOfRun::tellLastLine(line, ZuAppStatus::Error, ZuDisplayLoss::kExitCode);
 }
 
 QString TaAbruptEnd::lastLine(const ZuPendingWrite::Outcome& files, const QString& settingsFile)
 {
-    QString line = QCoreApplication::translate("TaAbruptEnd", "%1: the display ended, and the program with it.")
-                       .arg(ZuAppSettings::getProgramName());
+    const QString line = QCoreApplication::translate("TaAbruptEnd", "%1: the display ended, and the program with it.")
+                             .arg(ZuAppSettings::getProgramName());
     const QString filesSaid = TaEndOfRun::filesSentences(files);
-    if (!filesSaid.isEmpty())
-        line += QLatin1Char(' ') + filesSaid;
-    line += QLatin1Char(' ');
-    if (settingsFile.isEmpty())
-        line += QCoreApplication::translate("TaAbruptEnd", "The settings of this session could not be stored.");
-    else
-        line += QCoreApplication::translate("TaAbruptEnd",
-                                            "The settings of this session stay in %1, which the next start offers.")
-                    .arg(settingsFile);
-    return line;
+    return (filesSaid.isEmpty() ? line : line + QLatin1Char(' ') + filesSaid) + QLatin1Char(' ')
+        + TaEndOfRun::settingsLeft(settingsFile);
 }

@@ -1,18 +1,46 @@
 #include "TaEndOfRun.h"
 
+#include "TaLogFile.h"
+#include "TaProfileStore.h"
 #include "ZuAppSettings.h"
 #include "ZuDisplayText.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
+#include <mutex>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
 std::atomic<int> s_completionMs{ZuPendingWrite::kEndBoundMs};
 std::atomic<int> s_closingSignal{0};
+
+// Never destroyed: the end's own thread may still look at it while the process returns from main.
+struct EndState
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool guarded = false;
+    bool begun = false;
+    // The last line of the process has been told (by the close or by the bound).
+    bool lastLineTold = false;
+    // What closing() found, for the close's last line.
+    ZuPendingWrite::Outcome closeFiles;
+};
+
+EndState& endState()
+{
+    static EndState* const state = new EndState;
+    return *state;
+}
 
 QString signalName(int signalNumber)
 {
@@ -22,6 +50,23 @@ QString signalName(int signalNumber)
     case SIGHUP: return QStringLiteral("SIGHUP");
     default: return QString::number(signalNumber);
     }
+}
+
+QString joined(const QStringList& sentences)
+{
+    QStringList said;
+    for (const QString& sentence : sentences) {
+        if (!sentence.isEmpty())
+            said << sentence;
+    }
+    return said.join(QLatin1Char(' '));
+}
+
+// Held by the thread that tells the process's last line, until the process has ended.
+[[noreturn]] void waitForTheEnd()
+{
+    for (;;)
+        std::this_thread::sleep_for(std::chrono::hours(1));
 }
 
 } // namespace
@@ -36,6 +81,49 @@ void TaEndOfRun::setCompletionMs(int timeoutMs)
     s_completionMs = qMax(0, timeoutMs);
 }
 
+void TaEndOfRun::guardTheEnd()
+{
+    EndState& state = endState();
+    const std::lock_guard<std::mutex> lock(state.mutex);
+    state.guarded = true;
+}
+
+void TaEndOfRun::begin()
+{
+    EndState& state = endState();
+    {
+        const std::lock_guard<std::mutex> lock(state.mutex);
+        if (!state.guarded || state.begun)
+            return;
+        state.begun = true;
+    }
+    const qint64 startMs = ZuPendingWrite::steadyNowMs();
+    try {
+        std::thread([startMs] { guardThread(startMs); }).detach();
+    } catch (...) {
+        // No thread to be had: the completion runs where it is asked for, bounded as ever.
+    }
+}
+
+void TaEndOfRun::guardThread(qint64 startMs)
+{
+    // The first completion, bounded by its own deadline.
+    const ZuPendingWrite::Outcome files = ZuPendingWrite::completeAll(completionMs());
+    if (files.held)
+        endAtOnce(files, QCoreApplication::translate("TaEndOfRun", "The program does not wait for what was not finished."));
+    const qint64 endMs = startMs + completionMs() + ZuPendingWrite::kReportGraceMs + kRestBoundMs;
+    EndState& state = endState();
+    {
+        std::unique_lock<std::mutex> lock(state.mutex);
+        const auto deadline = std::chrono::steady_clock::time_point(std::chrono::milliseconds(endMs));
+        if (state.changed.wait_until(lock, deadline, [&state] { return state.lastLineTold; }))
+            return;
+    }
+    const qint64 seconds = (endMs - startMs + 500) / 1000;
+    endAtOnce(files, QCoreApplication::translate("TaEndOfRun", "The close did not end within %1\u00A0s: the program ends without it.")
+                         .arg(seconds));
+}
+
 ZuPendingWrite::Outcome TaEndOfRun::completeWrites()
 {
     return ZuPendingWrite::completeAll(completionMs());
@@ -46,22 +134,49 @@ void TaEndOfRun::setClosingSignal(int signalNumber)
     s_closingSignal = signalNumber;
 }
 
-void TaEndOfRun::closing()
+int TaEndOfRun::closingSignal()
 {
-    const ZuPendingWrite::Outcome files = completeWrites();
-    if (files.isEmpty())
-        return;
-    const bool allKept = files.lost.isEmpty() && files.cut.isEmpty();
-    tell(closingLine(files, s_closingSignal.load()), allKept ? ZuAppStatus::Ok : ZuAppStatus::Error, 0);
+    return s_closingSignal.load();
 }
 
-QString TaEndOfRun::closingLine(const ZuPendingWrite::Outcome& files, int signalNumber)
+void TaEndOfRun::closing()
+{
+    begin();
+    const ZuPendingWrite::Outcome files = completeWrites();
+    if (files.held)
+        endAtOnce(files, QCoreApplication::translate("TaEndOfRun", "The program does not wait for what was not finished."));
+    EndState& state = endState();
+    const std::lock_guard<std::mutex> lock(state.mutex);
+    state.closeFiles = files;
+}
+
+QString TaEndOfRun::closeLine(const QString& settingsSaid)
+{
+    ZuPendingWrite::Outcome files;
+    {
+        EndState& state = endState();
+        const std::lock_guard<std::mutex> lock(state.mutex);
+        files = state.closeFiles;
+    }
+    if (files.isEmpty() && settingsSaid.isEmpty())
+        return QString();
+    return closingLine(files, closingSignal(), settingsSaid);
+}
+
+bool TaEndOfRun::closeLostFiles()
+{
+    EndState& state = endState();
+    const std::lock_guard<std::mutex> lock(state.mutex);
+    return !state.closeFiles.lost.isEmpty();
+}
+
+QString TaEndOfRun::closingLine(const ZuPendingWrite::Outcome& files, int signalNumber, const QString& settingsSaid)
 {
     const QString program = ZuAppSettings::getProgramName();
     const QString why = signalNumber > 0
         ? QCoreApplication::translate("TaEndOfRun", "%1 ends: the signal %2 asked it to.").arg(program, signalName(signalNumber))
         : QCoreApplication::translate("TaEndOfRun", "%1 closes.").arg(program);
-    return why + QLatin1Char(' ') + filesSentences(files);
+    return joined({why, filesSentences(files), settingsSaid});
 }
 
 QString TaEndOfRun::filesSentences(const ZuPendingWrite::Outcome& files)
@@ -79,8 +194,59 @@ QString TaEndOfRun::filesSentences(const ZuPendingWrite::Outcome& files)
     return sentences.join(QLatin1Char(' '));
 }
 
+QString TaEndOfRun::settingsNotStored(const QString& reason, const QString& keptIn)
+{
+    if (keptIn.isEmpty())
+        return QCoreApplication::translate("TaEndOfRun",
+                                           "The settings of this session could not be stored (%1), nor kept for the "
+                                           "next start: they are lost.")
+            .arg(reason);
+    return QCoreApplication::translate("TaEndOfRun",
+                                       "The settings of this session could not be stored (%1). They stay in %2, "
+                                       "which the next start offers.")
+        .arg(reason, keptIn);
+}
+
+QString TaEndOfRun::settingsLeft(const QString& workingProfile)
+{
+    if (workingProfile.isEmpty())
+        return QCoreApplication::translate("TaEndOfRun", "The settings of this session could not be stored.");
+    return QCoreApplication::translate("TaEndOfRun", "The settings of this session stay in %1, which the next start offers.")
+        .arg(workingProfile);
+}
+
+void TaEndOfRun::endAtOnce(const ZuPendingWrite::Outcome& files, const QString& why)
+{
+    const QString profile = TaProfileStore::workingProfilePath();
+    // A profile that could not be written is not there to be offered.
+    const QString settings = settingsLeft(QFileInfo::exists(profile) ? profile : QString());
+    tellLastLine(closingLine(files, closingSignal(), joined({why, settings})), ZuAppStatus::Error, kLostExitCode);
+    ZuAppStatus::logMessage(TaLogFile::sessionEndLine(QDateTime::currentDateTime()));
+    // Nothing is destroyed and nothing more is waited for: what is held still uses what it holds.
+    ::_exit(kLostExitCode);
+}
+
+void TaEndOfRun::tellLastLine(const QString& line, ZuAppStatus::Category category, int code)
+{
+    EndState& state = endState();
+    {
+        std::unique_lock<std::mutex> lock(state.mutex);
+        if (state.guarded && state.lastLineTold) {
+            lock.unlock();
+            waitForTheEnd();
+        }
+        state.lastLineTold = true;
+        state.changed.notify_all();
+    }
+    if (!line.isEmpty())
+        tell(line, category, code);
+}
+
 void TaEndOfRun::tell(const QString& line, ZuAppStatus::Category category, int code)
 {
+    // The marks that keep a path whole in a right-to-left box are left out of the terminal's line.
+    std::fputs((ZuDisplayText::plain(line) + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
     if (category == ZuAppStatus::Ok) {
         // Whatever the log's limit: the files are the operator's.
         ZuAppStatus::logMessage(line, ZuAppStatus::DestLogFile);
@@ -89,7 +255,4 @@ void TaEndOfRun::tell(const QString& line, ZuAppStatus::Category category, int c
         told.setPreferredDestination(ZuAppStatus::DestLogFile);
         told.logStatus();
     }
-    // The marks that keep a path whole in a right-to-left box are left out of the terminal's line.
-    std::fputs((ZuDisplayText::plain(line) + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
-    std::fflush(stderr);
 }

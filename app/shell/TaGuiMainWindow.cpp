@@ -395,6 +395,8 @@ void TaGuiMainWindow::closeEvent(QCloseEvent* event)
     // Under a modal box the code that opened it still runs: the close waits until it has finished.
     if (TaCloseCoordinator::mustWait()) {
         event->ignore();
+        // The close is decided: the end and its bound begin now, whatever the wait holds.
+        TaEndOfRun::begin();
         TaCloseCoordinator::requestClose();
         return;
     }

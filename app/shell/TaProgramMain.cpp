@@ -51,7 +51,6 @@
 namespace {
 
 constexpr qint64 kImageMemPoolBytes = 0x40000000;
-constexpr int kSettingsNotStoredExitCode = 1;
 
 // The folder of the program file: from the first argument when it names an existing file,
 // else (a program started through PATH) from the running executable itself.
@@ -177,7 +176,12 @@ public:
     {
         QObject::connect(&m_signals, &TaTerminationSignals::terminationRequested, QCoreApplication::instance(),
                          [](int signalNumber) {
+                             // The first signal began the end, which is bounded: a later one would
+                             // only break off the close's own waits (a camera server's answer).
+                             if (TaEndOfRun::closingSignal() != 0)
+                                 return;
                              TaEndOfRun::setClosingSignal(signalNumber);
+                             TaEndOfRun::begin();
                              TaCloseCoordinator::requestClose();
                          });
     }
@@ -186,35 +190,29 @@ private:
     TaTerminationSignals m_signals;
 };
 
-// The exit code of a run whose settings could not be stored at its end. The log may lie on the
-// same full disk, so the reason goes to standard error as well, and where the settings stay: in
-// the working profile when it could be written, else nowhere.
-int settingsNotStoredExitCode(const ZuAppStatus& stored, const QString& keptIn)
-{
-    ZuAppStatus why = stored;
-    while (why.getCause().isError())
-        why = why.getCause();
-    const QString line = keptIn.isEmpty()
-        ? QStringLiteral("%1: the settings of this session could not be stored (%2), nor kept for the next start: "
-                         "they are lost.")
-              .arg(ZuAppSettings::getProgramName(), why.getMessage())
-        : QStringLiteral("%1: the settings of this session could not be stored (%2). They stay in %3, which the "
-                         "next start offers.")
-              .arg(ZuAppSettings::getProgramName(), why.getMessage(), keptIn);
-    writeStandardError(line);
-    return kSettingsNotStoredExitCode;
-}
-
 // The end of a session, however it ended: the settings are stored as the last session (the working
-// profile then goes, so that the next start asks nothing), the end is logged, and the exit code is
-// the run's own unless only the store failed.
+// profile then goes, so that the next start asks nothing), and the close's last line names the files
+// under way and, when the store failed, why and where the settings stay (the log may lie on the
+// same full disk, so the line goes to standard error as well); only the end line of the session
+// follows it. The exit code is the run's own unless a file was lost or the settings could not be
+// stored.
 int endSession(int result)
 {
     QString keptIn;
     const ZuAppStatus stored = TaProfileStore::storeSessionAtExit(&keptIn);
+    QString settingsSaid;
+    if (stored.isError()) {
+        ZuAppStatus why = stored;
+        while (why.getCause().isError())
+            why = why.getCause();
+        settingsSaid = TaEndOfRun::settingsNotStored(why.getMessage(), keptIn);
+    }
+    const bool lost = TaEndOfRun::closeLostFiles();
+    const bool failed = stored.isError() || lost;
+    TaEndOfRun::tellLastLine(TaEndOfRun::closeLine(settingsSaid), failed ? ZuAppStatus::Error : ZuAppStatus::Ok, 0);
     ZuAppStatus::logMessage(TaLogFile::sessionEndLine(QDateTime::currentDateTime()));
     cleanLogFile();
-    return stored.isError() && result == 0 ? settingsNotStoredExitCode(stored, keptIn) : result;
+    return failed && result == 0 ? TaEndOfRun::kLostExitCode : result;
 }
 
 } // namespace
@@ -224,6 +222,7 @@ int orvantaMain(int argc, char** argv)
     ZuAppStatus::setLogCB(appLogCallback);
     ZuAppStatus::setLogLimit(3);
     ZuDisplayLoss::watch(TaAbruptEnd::speak);
+    TaEndOfRun::guardTheEnd();
     const TerminationHandlers terminationHandlers;
     initOrvantaTranslationResources();
 
@@ -378,5 +377,8 @@ int orvantaMain(int argc, char** argv)
     if (serviceModeAtStart)
         ZuAppSettings::setValue(QStringLiteral("ServiceMode"), false);
 
+    // The main window took its translation with it: the end's last line speaks the profile's
+    // language all the same.
+    const TaStartupLanguage endLanguage(TaQtTranslations::configuredLanguage());
     return endSession(result);
 }

@@ -9,10 +9,11 @@
 
 class QTranslator;
 
-// The language of what the program shows before its main window installs the profile's: the boxes
-// of the start-up (another instance running, the unclean-exit question, an unreadable profile, a
-// start-up error, an unreadable theme). Before a profile is chosen that is the system's language
-// (LANG, LANGUAGE), afterwards the profile's.
+// The language of what the program shows before its main window installs the profile's, and after
+// the window has gone: the boxes of the start-up (another instance running, the unclean-exit
+// question, an unreadable profile, a start-up error, an unreadable theme) and the end's last line.
+// Before a profile is chosen that is the system's language (LANG, LANGUAGE), afterwards the
+// profile's.
 //
 // Installs the program's and Qt's own translations of the language into the application object
 // that exists now, and takes them out again when it ends: an application object drops its

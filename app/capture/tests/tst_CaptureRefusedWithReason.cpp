@@ -153,22 +153,10 @@ private slots:
             return QMessageBox::Ok;
         });
         QVERIFY(PrivateTmpfs::fill(QDir(s_fullDisk).filePath(QStringLiteral(".filler")), kFullDiskBytes - kLeftBytes));
-        QVERIFY2(m_server.start(), qPrintable(m_server.failure()));
-        m_window = new TaGuiMainWindow(nullptr, nullptr, Qt::Window);
-        m_window->resize(1280, 800);
-        m_window->show();
-        emit ZuSignalCenter::getInstance()->signalPluginsLoaded();
-        QTRY_VERIFY_WITH_TIMEOUT(liveOn(kLocalCamera), kWaitMs);
+        openProgramWindow(m_server, m_window, kWaitMs);
     }
 
-    void cleanupTestCase()
-    {
-        if (m_window) {
-            m_window->close();
-            delete m_window;
-        }
-        m_server.stop();
-    }
+    void cleanupTestCase() { closeProgramWindow(m_server, m_window); }
 
     void init()
     {

@@ -5,14 +5,22 @@
 // cannot be written within the bound of the end is named as lost, and its writer is broken off,
 // not killed: nothing of it is left behind.
 //
+// A recording whose finish does not return (the system holds it on a hung mount) is named as not
+// finished once the bound of the end has passed, and the program ends without it, with exit code
+// 1. A recording that lost frames on the way is named with them, in the last line, which only the
+// end line of the session follows.
+//
 // The test executable is also the program: "--run record" starts a recording on the simulated
 // microscope and says so; "--run still" takes a still whose write waits until the program has
 // begun to end, and says when the write has begun; "--run endless-still" takes one whose writer
-// never finishes, with a short bound for the end. The program's windows are on an X server of the
-// test's own (PrivateDisplay), which the test kills.
+// never finishes, with a short bound for the end; "--run held-record" records through a writer
+// whose finish never returns, with a short bound; "--run dropping-record" records through one
+// whose first frame waits until the end begins, and says when frames have been lost. The
+// program's windows are on an X server of the test's own (PrivateDisplay), which the test kills.
 #include "EndOfRunChecks.h"
 #include "InProgramScenario.h"
 #include "PrivateDisplay.h"
+#include "StandInVideoWriter.h"
 #include "TaAppGlobals.h"
 #include "TaCameraHandler.h"
 #include "TaDeviceSetManager.h"
@@ -49,12 +57,22 @@
 namespace {
 
 constexpr int kStartMs = 60000;
+// Until the scenario has said what it did. The program says nothing before: its start, the live
+// image and a still of 3840 x 2160 took up to 55 s on two cores beside 16 busy loops (and more
+// than 60 s in a cold build's run, where a wait for 60 s of silence lost the program still running).
+constexpr int kScenarioMs = 300000;
 constexpr int kEndMs = 120000;
 // A recording is ended once this much of it is on the disk: frames have reached the file.
 constexpr qint64 kRecordedBytes = 200 * 1024;
 const QString kMediaFolder = QStringLiteral("media");
-// The bound of the end in the run whose still never finishes: it is reached, whatever the load.
+// The bound of the end in the runs whose still or recording never finishes: it is reached,
+// whatever the load.
 constexpr int kShortEndBoundMs = 3000;
+// Frames shown while the recording's first frame waits: the camera delivers at most two and a
+// half of them per frame the recording takes (60 frames per second at most, the recording 25 or
+// as fast as the live image), so the recording has taken more than its queue holds (30) and lost
+// the rest.
+constexpr quint64 kShownWhileHeld = 150;
 
 using InProgramScenario::mainWindow;
 using InProgramScenario::say;
@@ -66,15 +84,29 @@ bool liveVideo()
         && TaDeviceSetManager::getInstance()->getCameraParam(4).toInt() == 1;
 }
 
-void startRecording()
+void startRecording(std::function<void()> recording = [] { say(QStringLiteral("RECORDING")); })
 {
     TaCameraHandler* handler = mainWindow()->cameraHandler();
     TaToolBase* videoTool = handler->videoMode()->tool();
-    when([videoTool] { return liveVideo() && videoTool->isEnabled(); }, [handler, videoTool] {
+    when([videoTool] { return liveVideo() && videoTool->isEnabled(); }, [handler, videoTool, recording] {
         videoTool->slotActivate(true);
-        when([handler] { return handler->currentMode() == 2 && liveVideo(); }, [handler] {
+        when([handler] { return handler->currentMode() == 2 && liveVideo(); }, [handler, recording] {
             mainWindow()->getLiveButton()->click();
-            when([handler] { return handler->recording()->isRecording(); }, [] { say(QStringLiteral("RECORDING")); });
+            when([handler] { return handler->recording()->isRecording(); }, recording);
+        });
+    });
+}
+
+// A recording whose first frame waits until the end begins: says "DROPPING" once the camera has
+// delivered so many frames meanwhile that the recording lost some.
+void startRecordingThatDropsFrames()
+{
+    StandInVideoWriter::standInForEveryWriter(StandInVideoWriter::Hold::FramesUntilTheEnd);
+    startRecording([] {
+        when(StandInVideoWriter::framesHeld, [] {
+            const quint64 shown = mainWindow()->cameraHandler()->shownFrameCount();
+            when([shown] { return mainWindow()->cameraHandler()->shownFrameCount() >= shown + kShownWhileHeld; },
+                 [] { say(QStringLiteral("DROPPING")); });
         });
     });
 }
@@ -91,8 +123,18 @@ void takeStillWrittenAtTheEnd()
     });
 }
 
-// A writer on a disk too slow for any bound: it writes the still's file over and over, a block at a
-// time, until its writing is broken off.
+// Writes the still's file a block at a time, as a disk too slow for any bound, until a write is
+// refused (its writing broken off); says how much the file had then.
+void writeUntilRefused(ZuAtomicFile& file)
+{
+    const QByteArray block(64 * 1024, 'x');
+    say(QStringLiteral("WRITING ") + file.targetPath());
+    while (file.write(block) == block.size())
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    say(QStringLiteral("REFUSED AT ") + QString::number(file.size()));
+}
+
+// A writer that never finishes: it returns once its writing is broken off.
 void takeStillNeverFinished()
 {
     TaEndOfRun::setCompletionMs(kShortEndBoundMs);
@@ -100,10 +142,7 @@ void takeStillNeverFinished()
         ZuAtomicFile file(path);
         if (!file.open())
             return ZuAppStatus(ZuAppStatus::Error, -1, file.errorString(), QStringLiteral("takeStillNeverFinished"));
-        const QByteArray block(64 * 1024, 'x');
-        say(QStringLiteral("WRITING ") + path);
-        while (file.seek(0) && file.write(block) == block.size())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        writeUntilRefused(file);
         return ZuAppStatus(ZuAppStatus::Error, -1, file.errorString(), QStringLiteral("takeStillNeverFinished"));
     });
 }
@@ -116,13 +155,9 @@ void takeStillNeverReturned()
     TaSnapshotMediaSaver::instance()->setWriter([](const QString& path, FIBITMAP*, int, int) -> ZuAppStatus {
         ZuAtomicFile file(path);
         file.open();
-        const QByteArray block(64 * 1024, 'x');
-        say(QStringLiteral("WRITING ") + path);
-        for (;;) {
-            file.seek(0);
-            file.write(block);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        writeUntilRefused(file);
+        for (;;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
     });
 }
 
@@ -150,6 +185,16 @@ int runProgram(const QString& scenario)
         QTimer::singleShot(0, qApp, [scenario] {
             if (scenario == QLatin1String("record")) {
                 startRecording();
+                return;
+            }
+            if (scenario == QLatin1String("held-record")) {
+                TaEndOfRun::setCompletionMs(kShortEndBoundMs);
+                StandInVideoWriter::standInForEveryWriter(StandInVideoWriter::Hold::FinishNeverReturns);
+                startRecording();
+                return;
+            }
+            if (scenario == QLatin1String("dropping-record")) {
+                startRecordingThatDropsFrames();
                 return;
             }
             if (scenario == QLatin1String("endless-still"))
@@ -206,40 +251,34 @@ private:
         QVERIFY(program.waitForStarted(kStartMs));
     }
 
-    // Waits for a line of the scenario that starts with `word` and gives the rest of it; false
-    // when the program ended or said nothing for too long.
+    // Waits for a line of the scenario that starts with `word` and gives the rest of it; fails the
+    // test, saying how the program ended, when it ended first or did not say it in time.
     static bool waitForWord(QProcess& program, const QString& word, QString& output, QString* rest = nullptr)
     {
-        for (;;) {
-            for (const QString& line : output.split(QLatin1Char('\n'))) {
-                if (line.startsWith(word)) {
-                    if (rest)
-                        *rest = line.mid(word.size()).trimmed();
-                    return true;
-                }
-            }
-            if (program.state() != QProcess::Running || !program.waitForReadyRead(kStartMs))
-                return false;
-            output += QString::fromLocal8Bit(program.readAllStandardOutput());
-        }
+        QString why;
+        if (EndOfRunChecks::waitForWord(program, word, output, kScenarioMs, rest, &why))
+            return true;
+        QTest::qFail(qPrintable(why), __FILE__, __LINE__);
+        return false;
     }
 
     // The program ends by itself with that exit code; its standard error goes to `errors`.
     static void verifyEnd(QProcess& program, int exitCode, QString& errors)
     {
-        QVERIFY(program.waitForFinished(kEndMs));
+        const bool ended = program.waitForFinished(kEndMs);
         errors = QString::fromLocal8Bit(program.readAllStandardError());
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(program.exitCode() == exitCode, qPrintable(errors));
+        QVERIFY2(ended, qPrintable(EndOfRunChecks::howItEnded(program) + QStringLiteral(": ") + errors));
+        QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == exitCode,
+                 qPrintable(EndOfRunChecks::howItEnded(program) + QStringLiteral(": ") + errors));
     }
 
-    // The last line on standard error names the file, and the log holds that line (a close logs
-    // the end of the session after it).
+    // The last line on standard error names the file, and it is the last line of the log, which
+    // only the end line of the session follows.
     void verifyLastLinesName(const QString& errors, const QString& file) const
     {
         const QString said = EndOfRunChecks::lastLine(errors);
         QVERIFY2(said.contains(file), qPrintable(errors));
-        QVERIFY2(logText().contains(said), qPrintable(logText()));
+        QVERIFY2(EndOfRunChecks::saidLastInLog(logText(), said), qPrintable(logText()));
     }
 
     // Ends the program as the row says.
@@ -282,8 +321,8 @@ private slots:
         QProcess program;
         start(program, QStringLiteral("record"), &display);
         QString output;
-        QVERIFY2(waitForWord(program, QStringLiteral("RECORDING"), output),
-                 qPrintable(output + QString::fromLocal8Bit(program.readAllStandardError())));
+        if (!waitForWord(program, QStringLiteral("RECORDING"), output))
+            return;
         QTRY_VERIFY_WITH_TIMEOUT(EndOfRunChecks::bytesUnderWay(media()) >= kRecordedBytes, kStartMs);
 
         TestEndDuringCapture::end(end, program, display);
@@ -314,8 +353,9 @@ private slots:
         start(program, QStringLiteral("still"), &display);
         QString output;
         QString still;
-        QVERIFY2(waitForWord(program, QStringLiteral("WRITING "), output, &still) && !still.isEmpty(),
-                 qPrintable(output + QString::fromLocal8Bit(program.readAllStandardError())));
+        if (!waitForWord(program, QStringLiteral("WRITING "), output, &still))
+            return;
+        QVERIFY(!still.isEmpty());
 
         TestEndDuringCapture::end(end, program, display);
         QString errors;
@@ -331,21 +371,20 @@ private slots:
 
     // SIGTERM while a still is written that cannot be finished within the end's bound: its writer
     // is broken off at its next write, not killed, and leaves nothing behind; the still is named
-    // as lost, with what was written of it, and no line says otherwise. A writer that does not
-    // return once broken off does not hold the end: the program ends without it, a failure.
+    // as lost, with what the file had when its writing was refused, and no line says otherwise. A
+    // writer that does not return once broken off does not hold the end: the program ends without
+    // it. Either way the end lost a still: exit code 1.
     void aStillNotFinishedInTheBoundIsNamedLost_data()
     {
         QTest::addColumn<QString>("scenario");
-        QTest::addColumn<int>("exitCode");
         QTest::addColumn<bool>("leftBehind");
-        QTest::newRow("broken off at its next write") << QStringLiteral("endless-still") << 0 << false;
-        QTest::newRow("never returns") << QStringLiteral("deaf-still") << 1 << true;
+        QTest::newRow("broken off at its next write") << QStringLiteral("endless-still") << false;
+        QTest::newRow("never returns") << QStringLiteral("deaf-still") << true;
     }
 
     void aStillNotFinishedInTheBoundIsNamedLost()
     {
         QFETCH(QString, scenario);
-        QFETCH(int, exitCode);
         QFETCH(bool, leftBehind);
         PrivateDisplay display;
         if (!display.start(kStartMs))
@@ -354,24 +393,101 @@ private slots:
         start(program, scenario, &display);
         QString output;
         QString still;
-        QVERIFY2(waitForWord(program, QStringLiteral("WRITING "), output, &still) && !still.isEmpty(),
-                 qPrintable(output + QString::fromLocal8Bit(program.readAllStandardError())));
+        if (!waitForWord(program, QStringLiteral("WRITING "), output, &still))
+            return;
+        QVERIFY(!still.isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(EndOfRunChecks::bytesUnderWay(media()) > 0, kStartMs);
 
         program.terminate();
         QString errors;
-        verifyEnd(program, exitCode, errors);
+        verifyEnd(program, 1, errors);
+        if (QTest::currentTestFailed())
+            return;
+        QString refusedAt;
+        if (!waitForWord(program, QStringLiteral("REFUSED AT "), output, &refusedAt))
+            return;
 
         // Only the temporary file of a writer the end did not wait for, which the next start removes.
         const QStringList files = mediaFiles();
         QVERIFY2(files.size() == (leftBehind ? 1 : 0) && files.filter(QStringLiteral(".tmp-")).size() == files.size(),
                  qPrintable(files.join(QLatin1Char(' '))));
         const QString said = EndOfRunChecks::lastLine(errors);
-        QVERIFY2(said.contains(still) && said.contains(QStringLiteral("Not finished")) && said.contains(QStringLiteral("MB")),
-                 qPrintable(errors));
-        QVERIFY2(logText().contains(said), qPrintable(logText()));
+        QVERIFY2(said.contains(still) && said.contains(QStringLiteral("Not finished")), qPrintable(errors));
+        // The figure is what the file had when its writing was refused, to the tenth of a megabyte.
+        const QRegularExpressionMatch written =
+            QRegularExpression(QStringLiteral("([0-9.]+)\u00A0MB of it were written")).match(said);
+        QVERIFY2(written.hasMatch(), qPrintable(said));
+        const double hadMegabytes = refusedAt.toLongLong() / (1024.0 * 1024.0);
+        QVERIFY2(hadMegabytes > 0.0 && qAbs(written.captured(1).toDouble() - hadMegabytes) <= 0.05 + 1e-9,
+                 qPrintable(QStringLiteral("%1 MB in the file: %2").arg(hadMegabytes).arg(said)));
+        QVERIFY2(EndOfRunChecks::saidLastInLog(logText(), said), qPrintable(logText()));
         QVERIFY2(!logText().contains(QStringLiteral("no progress")) && !logText().contains(QStringLiteral("Finished and kept")),
                  qPrintable(logText()));
+    }
+
+    // SIGTERM while the simulated camera records through a writer whose finish never returns (a
+    // finish the system holds on a hung mount): once the end's bound has passed, the recording is
+    // named as not finished, and the program ends at once without it, exit code 1, the finish still
+    // held. Its temporary file stays for the next start to remove.
+    void aRecordingWhoseFinishIsHeldDoesNotHoldTheEnd()
+    {
+        PrivateDisplay display;
+        if (!display.start(kStartMs))
+            QSKIP(qPrintable(QStringLiteral("no X server of the test's own: ") + display.why()));
+        QProcess program;
+        start(program, QStringLiteral("held-record"), &display);
+        QString output;
+        if (!waitForWord(program, QStringLiteral("RECORDING"), output))
+            return;
+        QTRY_VERIFY_WITH_TIMEOUT(EndOfRunChecks::bytesUnderWay(media()) >= kRecordedBytes, kStartMs);
+
+        program.terminate();
+        QString errors;
+        verifyEnd(program, 1, errors);
+        if (QTest::currentTestFailed())
+            return;
+
+        const QStringList files = mediaFiles();
+        QVERIFY2(files.size() == 1 && files.first().contains(QStringLiteral(".tmp-")), qPrintable(files.join(QLatin1Char(' '))));
+        const QString said = EndOfRunChecks::lastLine(errors);
+        QVERIFY2(said.contains(QStringLiteral("Not finished")) && said.contains(QStringLiteral("Video_"))
+                     && said.contains(QStringLiteral("does not wait")),
+                 qPrintable(errors));
+        QVERIFY2(EndOfRunChecks::saidLastInLog(logText(), said), qPrintable(logText()));
+    }
+
+    // SIGTERM while the simulated camera records, after the recording lost frames (a writer too
+    // slow for the camera): the video is kept whole, and the end's last line, on standard error
+    // and in the log, says how many frames it lost; nothing but the session's end line follows it,
+    // and nothing else tells the loss again.
+    void theLastLineNamesTheFramesLost()
+    {
+        PrivateDisplay display;
+        if (!display.start(kStartMs))
+            QSKIP(qPrintable(QStringLiteral("no X server of the test's own: ") + display.why()));
+        QProcess program;
+        start(program, QStringLiteral("dropping-record"), &display);
+        QString output;
+        if (!waitForWord(program, QStringLiteral("DROPPING"), output))
+            return;
+
+        program.terminate();
+        QString errors;
+        verifyEnd(program, 0, errors);
+        if (QTest::currentTestFailed())
+            return;
+
+        const QStringList files = mediaFiles();
+        QCOMPARE(files.size(), 1);
+        const QString video = QDir(media()).filePath(files.first());
+        EndOfRunChecks::verifyPlayable(video);
+        const QString said = EndOfRunChecks::lastLine(errors);
+        const QRegularExpressionMatch lost = QRegularExpression(QStringLiteral("frames lost: (\\d+) of (\\d+)")).match(said);
+        QVERIFY2(said.contains(video) && lost.hasMatch() && lost.captured(1).toInt() > 0
+                     && lost.captured(1).toInt() < lost.captured(2).toInt(),
+                 qPrintable(errors));
+        QVERIFY2(EndOfRunChecks::saidLastInLog(logText(), said), qPrintable(logText()));
+        QCOMPARE(logText().count(QStringLiteral("frames")), 1);
     }
 };
 

@@ -3,6 +3,7 @@
 // up (a file size limit on the program's process, with SIGXFSZ ignored so that a write past it
 // fails instead of ending the process), and SIGTERM or SIGINT while a start-up box waits for the
 // operator (the offscreen platform stands in for a screen).
+#include "EndOfRunChecks.h"
 #include "PrivateDisplay.h"
 
 #include <QtTest>
@@ -159,7 +160,12 @@ private:
         if (errorsOut)
             *errorsOut = errors;
         QCOMPARE(program.exitCode(), settingsStored ? 0 : 1);
-        QCOMPARE(errors.contains("the settings of this session could not be stored"), !settingsStored);
+        QCOMPARE(errors.contains("The settings of this session could not be stored"), !settingsStored);
+        // The end's last line, which only the end line of the session follows in a log that could
+        // be written.
+        const QString said = EndOfRunChecks::lastLine(errors);
+        if (!settingsStored && logText().contains(said))
+            QVERIFY2(EndOfRunChecks::saidLastInLog(logText(), said), qPrintable(logText()));
     }
 
     // A second program started on the running one's data folder ends by itself with 0, and the
@@ -326,7 +332,7 @@ private slots:
         stop(program, !unwritable, &errors);
         if (unwritable) {
             // Told with its true reason, and no file named that was not written.
-            QVERIFY2(errors.contains(QString("the settings of this session could not be stored (Cannot create the "
+            QVERIFY2(errors.contains(QString("The settings of this session could not be stored (Cannot create the "
                                              "folder %1/profiles: %2), nor kept for the next start: they are lost.")
                                          .arg(m_dataDir->path(), immutable ? "access is denied" : "the disk is read-only")),
                      qPrintable(errors));
@@ -336,6 +342,35 @@ private slots:
             QCOMPARE(QFileInfo(link).symLinkTarget(), target);
             QCOMPARE(readAll(target), folder == "symlink" ? QByteArray("kept") : QByteArray("<unreadable>"));
         }
+    }
+
+    // A data folder that cannot be written, in German: the start says so in German, and so does the
+    // end's last line that the settings of the session could not be stored.
+    void settingsNotStoredAreToldInTheOperatorsLanguage()
+    {
+        Run run;
+        run.lang = "de_DE.UTF-8";
+        run.readOnlyDataFolder = readOnlyMountsAllowed();
+        const bool immutable = !run.readOnlyDataFolder;
+        if (immutable && QProcess::execute("chattr", {"+i", m_dataDir->path()}) != 0)
+            QSKIP("this computer gives no program a read-only or immutable data folder");
+        const auto mutableAgain = qScopeGuard([&] {
+            if (immutable)
+                QProcess::execute("chattr", {"-i", m_dataDir->path()});
+        });
+        QProcess program;
+        start(program, run);
+        QString errors;
+        QTRY_VERIFY_WITH_TIMEOUT((errors += QString::fromLocal8Bit(program.readAllStandardError()))
+                                     .contains(QString::fromUtf8("Das Programm läuft, aber")),
+                                 kRunMs);
+        program.terminate();
+        QVERIFY(program.waitForFinished(kRunMs));
+        errors += QString::fromLocal8Bit(program.readAllStandardError());
+        QCOMPARE(program.exitCode(), 1);
+        QVERIFY2(EndOfRunChecks::lastLine(errors).contains(
+                     QString::fromUtf8("Die Einstellungen dieser Sitzung konnten nicht gespeichert werden (")),
+                 qPrintable(errors));
     }
 
     // A data folder that cannot be made: the program cannot guard it, says so, and does not start.

@@ -288,14 +288,6 @@ The two check boxes are off by default.</source>
         <source>%1: the display ended, and the program with it.</source>
         <translation>%1: انتهت الشاشة، وانتهى البرنامج معها.</translation>
     </message>
-    <message>
-        <source>The settings of this session could not be stored.</source>
-        <translation>تعذّر حفظ إعدادات هذه الجلسة.</translation>
-    </message>
-    <message>
-        <source>The settings of this session stay in %1, which the next start offers.</source>
-        <translation>تبقى إعدادات هذه الجلسة في %1، ويعرضها التشغيل التالي.</translation>
-    </message>
 </context>
 <context>
     <name>TaAppMenuBar</name>
@@ -774,6 +766,30 @@ Stills kept: %2 of %3 in %4</source>
     <message>
         <source>Time-lapse series cut short: %1.</source>
         <translation>سلاسل تصوير فاصل زمني انقطعت قبل اكتمالها: %1.</translation>
+    </message>
+    <message>
+        <source>The program does not wait for what was not finished.</source>
+        <translation>لا ينتظر البرنامج ما لم يكتمل.</translation>
+    </message>
+    <message>
+        <source>The close did not end within %1&#xa0;s: the program ends without it.</source>
+        <translation>لم ينتهِ الإغلاق خلال %1&#xa0;ث: ينتهي البرنامج من دونه.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored (%1), nor kept for the next start: they are lost.</source>
+        <translation>تعذّر حفظ إعدادات هذه الجلسة (%1)، ولم يمكن الاحتفاظ بها للتشغيل التالي: لقد فُقدت.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored (%1). They stay in %2, which the next start offers.</source>
+        <translation>تعذّر حفظ إعدادات هذه الجلسة (%1). تبقى في %2، ويعرضها التشغيل التالي.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>تعذّر حفظ إعدادات هذه الجلسة.</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>تبقى إعدادات هذه الجلسة في %1، ويعرضها التشغيل التالي.</translation>
     </message>
 </context>
 <context>
@@ -1676,6 +1692,17 @@ No video file was kept.</source>
     <message>
         <source>%1 was not read: its decoder was killed from outside the program (by the operator, or by the system when memory ran short)</source>
         <translation>لم تتم قراءة %1: أُنهي مفكك ترميزه قسرًا من خارج البرنامج (من قبل المشغّل، أو من قبل النظام عند نفاد الذاكرة)</translation>
+    </message>
+</context>
+<context>
+    <name>ZuPendingWrite</name>
+    <message>
+        <source>%1 (frames lost: %2 of %3)</source>
+        <translation>%1 (الإطارات المفقودة: %2 من %3)</translation>
+    </message>
+    <message>
+        <source>%1 (not finished in %2&#xa0;s)</source>
+        <translation>%1 (لم يكتمل خلال %2&#xa0;ث)</translation>
     </message>
 </context>
 <context>

@@ -278,14 +278,6 @@ The two check boxes are off by default.</source>
         <source>%1: the display ended, and the program with it.</source>
         <translation>%1：显示已结束，程序也随之结束。</translation>
     </message>
-    <message>
-        <source>The settings of this session could not be stored.</source>
-        <translation>无法保存本次会话的设置。</translation>
-    </message>
-    <message>
-        <source>The settings of this session stay in %1, which the next start offers.</source>
-        <translation>本次会话的设置保留在 %1 中，下次启动时会提供。</translation>
-    </message>
 </context>
 <context>
     <name>TaAppMenuBar</name>
@@ -764,6 +756,30 @@ Stills kept: %2 of %3 in %4</source>
     <message>
         <source>Time-lapse series cut short: %1.</source>
         <translation>被中断的延时摄影：%1。</translation>
+    </message>
+    <message>
+        <source>The program does not wait for what was not finished.</source>
+        <translation>程序不等待未完成的内容。</translation>
+    </message>
+    <message>
+        <source>The close did not end within %1&#xa0;s: the program ends without it.</source>
+        <translation>关闭未在 %1&#xa0;秒内结束：程序不等待它而结束。</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored (%1), nor kept for the next start: they are lost.</source>
+        <translation>无法保存本次会话的设置（%1），也无法为下次启动保留：设置已丢失。</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored (%1). They stay in %2, which the next start offers.</source>
+        <translation>无法保存本次会话的设置（%1）。设置保留在 %2 中，下次启动时会提供。</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>无法保存本次会话的设置。</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>本次会话的设置保留在 %1 中，下次启动时会提供。</translation>
     </message>
 </context>
 <context>
@@ -1646,6 +1662,17 @@ No video file was kept.</source>
     <message>
         <source>%1 was not read: its decoder was killed from outside the program (by the operator, or by the system when memory ran short)</source>
         <translation>%1 未被读取：其解码器被程序外部强行终止（由操作员，或由系统在内存不足时）</translation>
+    </message>
+</context>
+<context>
+    <name>ZuPendingWrite</name>
+    <message>
+        <source>%1 (frames lost: %2 of %3)</source>
+        <translation>%1（丢失的帧：%2 / %3）</translation>
+    </message>
+    <message>
+        <source>%1 (not finished in %2&#xa0;s)</source>
+        <translation>%1（%2&#xa0;秒内未完成）</translation>
     </message>
 </context>
 <context>

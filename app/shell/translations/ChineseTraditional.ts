@@ -278,14 +278,6 @@ The two check boxes are off by default.</source>
         <source>%1: the display ended, and the program with it.</source>
         <translation>%1：顯示已結束，程式也隨之結束。</translation>
     </message>
-    <message>
-        <source>The settings of this session could not be stored.</source>
-        <translation>無法儲存本次工作階段的設定。</translation>
-    </message>
-    <message>
-        <source>The settings of this session stay in %1, which the next start offers.</source>
-        <translation>本次工作階段的設定保留在 %1 中，下次啟動時會提供。</translation>
-    </message>
 </context>
 <context>
     <name>TaAppMenuBar</name>
@@ -764,6 +756,30 @@ Stills kept: %2 of %3 in %4</source>
     <message>
         <source>Time-lapse series cut short: %1.</source>
         <translation>被中斷的縮時攝影：%1。</translation>
+    </message>
+    <message>
+        <source>The program does not wait for what was not finished.</source>
+        <translation>程式不等待未完成的內容。</translation>
+    </message>
+    <message>
+        <source>The close did not end within %1&#xa0;s: the program ends without it.</source>
+        <translation>關閉未在 %1&#xa0;秒內結束：程式不等待它而結束。</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored (%1), nor kept for the next start: they are lost.</source>
+        <translation>無法儲存本次工作階段的設定（%1），也無法為下次啟動保留：設定已遺失。</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored (%1). They stay in %2, which the next start offers.</source>
+        <translation>無法儲存本次工作階段的設定（%1）。設定保留在 %2 中，下次啟動時會提供。</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>無法儲存本次工作階段的設定。</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>本次工作階段的設定保留在 %1 中，下次啟動時會提供。</translation>
     </message>
 </context>
 <context>
@@ -1646,6 +1662,17 @@ No video file was kept.</source>
     <message>
         <source>%1 was not read: its decoder was killed from outside the program (by the operator, or by the system when memory ran short)</source>
         <translation>%1 未被讀取：其解碼器遭程式外部強制終止（由操作員，或由系統在記憶體不足時）</translation>
+    </message>
+</context>
+<context>
+    <name>ZuPendingWrite</name>
+    <message>
+        <source>%1 (frames lost: %2 of %3)</source>
+        <translation>%1（遺失的影格：%2 / %3）</translation>
+    </message>
+    <message>
+        <source>%1 (not finished in %2&#xa0;s)</source>
+        <translation>%1（%2&#xa0;秒內未完成）</translation>
     </message>
 </context>
 <context>

@@ -280,14 +280,6 @@ The two check boxes are off by default.</translation>
         <source>%1: the display ended, and the program with it.</source>
         <translation>%1: the display ended, and the program with it.</translation>
     </message>
-    <message>
-        <source>The settings of this session could not be stored.</source>
-        <translation>The settings of this session could not be stored.</translation>
-    </message>
-    <message>
-        <source>The settings of this session stay in %1, which the next start offers.</source>
-        <translation>The settings of this session stay in %1, which the next start offers.</translation>
-    </message>
 </context>
 <context>
     <name>TaAppMenuBar</name>
@@ -766,6 +758,30 @@ Stills kept: %2 of %3 in %4</translation>
     <message>
         <source>Time-lapse series cut short: %1.</source>
         <translation>Time-lapse series cut short: %1.</translation>
+    </message>
+    <message>
+        <source>The program does not wait for what was not finished.</source>
+        <translation>The program does not wait for what was not finished.</translation>
+    </message>
+    <message>
+        <source>The close did not end within %1&#xa0;s: the program ends without it.</source>
+        <translation>The close did not end within %1&#xa0;s: the program ends without it.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored (%1), nor kept for the next start: they are lost.</source>
+        <translation>The settings of this session could not be stored (%1), nor kept for the next start: they are lost.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored (%1). They stay in %2, which the next start offers.</source>
+        <translation>The settings of this session could not be stored (%1). They stay in %2, which the next start offers.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>The settings of this session could not be stored.</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>The settings of this session stay in %1, which the next start offers.</translation>
     </message>
 </context>
 <context>
@@ -1652,6 +1668,17 @@ No video file was kept.</translation>
     <message>
         <source>%1 was not read: its decoder was killed from outside the program (by the operator, or by the system when memory ran short)</source>
         <translation>%1 was not read: its decoder was killed from outside the program (by the operator, or by the system when memory ran short)</translation>
+    </message>
+</context>
+<context>
+    <name>ZuPendingWrite</name>
+    <message>
+        <source>%1 (frames lost: %2 of %3)</source>
+        <translation>%1 (frames lost: %2 of %3)</translation>
+    </message>
+    <message>
+        <source>%1 (not finished in %2&#xa0;s)</source>
+        <translation>%1 (not finished in %2&#xa0;s)</translation>
     </message>
 </context>
 <context>

@@ -280,14 +280,6 @@ Les deux cases à cocher sont désactivées par défaut.</translation>
         <source>%1: the display ended, and the program with it.</source>
         <translation>%1 : l&apos;affichage a pris fin, et le programme avec lui.</translation>
     </message>
-    <message>
-        <source>The settings of this session could not be stored.</source>
-        <translation>Les paramètres de cette session n&apos;ont pas pu être enregistrés.</translation>
-    </message>
-    <message>
-        <source>The settings of this session stay in %1, which the next start offers.</source>
-        <translation>Les paramètres de cette session restent dans %1, que le prochain démarrage propose.</translation>
-    </message>
 </context>
 <context>
     <name>TaAppMenuBar</name>
@@ -766,6 +758,30 @@ Images fixes conservées : %2 sur %3 dans %4</translation>
     <message>
         <source>Time-lapse series cut short: %1.</source>
         <translation>Séries time-lapse interrompues : %1.</translation>
+    </message>
+    <message>
+        <source>The program does not wait for what was not finished.</source>
+        <translation>Le programme n&apos;attend pas ce qui n&apos;a pas été terminé.</translation>
+    </message>
+    <message>
+        <source>The close did not end within %1&#xa0;s: the program ends without it.</source>
+        <translation>La fermeture ne s&apos;est pas achevée en %1&#xa0;s : le programme se termine sans elle.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored (%1), nor kept for the next start: they are lost.</source>
+        <translation>Les paramètres de cette session n&apos;ont pas pu être enregistrés (%1), ni conservés pour le prochain démarrage : ils sont perdus.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored (%1). They stay in %2, which the next start offers.</source>
+        <translation>Les paramètres de cette session n&apos;ont pas pu être enregistrés (%1). Ils restent dans %2, que le prochain démarrage propose.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>Les paramètres de cette session n&apos;ont pas pu être enregistrés.</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>Les paramètres de cette session restent dans %1, que le prochain démarrage propose.</translation>
     </message>
 </context>
 <context>
@@ -1652,6 +1668,17 @@ Aucun fichier vidéo n&apos;a été conservé.</translation>
     <message>
         <source>%1 was not read: its decoder was killed from outside the program (by the operator, or by the system when memory ran short)</source>
         <translation>%1 n&apos;a pas été lu : son décodeur a été arrêté de force depuis l&apos;extérieur du programme (par l&apos;opérateur, ou par le système à court de mémoire)</translation>
+    </message>
+</context>
+<context>
+    <name>ZuPendingWrite</name>
+    <message>
+        <source>%1 (frames lost: %2 of %3)</source>
+        <translation>%1 (images perdues : %2 sur %3)</translation>
+    </message>
+    <message>
+        <source>%1 (not finished in %2&#xa0;s)</source>
+        <translation>%1 (non terminé en %2&#xa0;s)</translation>
     </message>
 </context>
 <context>

@@ -280,14 +280,6 @@ Die beiden Kontrollkästchen sind standardmäßig deaktiviert.</translation>
         <source>%1: the display ended, and the program with it.</source>
         <translation>%1: Die Anzeige wurde beendet und mit ihr das Programm.</translation>
     </message>
-    <message>
-        <source>The settings of this session could not be stored.</source>
-        <translation>Die Einstellungen dieser Sitzung konnten nicht gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>The settings of this session stay in %1, which the next start offers.</source>
-        <translation>Die Einstellungen dieser Sitzung bleiben in %1, das der nächste Start anbietet.</translation>
-    </message>
 </context>
 <context>
     <name>TaAppMenuBar</name>
@@ -766,6 +758,30 @@ Behaltene Einzelbilder: %2 von %3 in %4</translation>
     <message>
         <source>Time-lapse series cut short: %1.</source>
         <translation>Vorzeitig beendete Zeitrafferserien: %1.</translation>
+    </message>
+    <message>
+        <source>The program does not wait for what was not finished.</source>
+        <translation>Das Programm wartet nicht auf das, was nicht fertig geschrieben wurde.</translation>
+    </message>
+    <message>
+        <source>The close did not end within %1&#xa0;s: the program ends without it.</source>
+        <translation>Das Schließen wurde nicht innerhalb von %1&#xa0;s abgeschlossen: Das Programm wird ohne es beendet.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored (%1), nor kept for the next start: they are lost.</source>
+        <translation>Die Einstellungen dieser Sitzung konnten nicht gespeichert werden (%1) und bleiben auch nicht für den nächsten Start erhalten: Sie sind verloren.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored (%1). They stay in %2, which the next start offers.</source>
+        <translation>Die Einstellungen dieser Sitzung konnten nicht gespeichert werden (%1). Sie bleiben in %2, das der nächste Start anbietet.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>Die Einstellungen dieser Sitzung konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>Die Einstellungen dieser Sitzung bleiben in %1, das der nächste Start anbietet.</translation>
     </message>
 </context>
 <context>
@@ -1652,6 +1668,17 @@ Es blieb keine Videodatei erhalten.</translation>
     <message>
         <source>%1 was not read: its decoder was killed from outside the program (by the operator, or by the system when memory ran short)</source>
         <translation>%1 wurde nicht gelesen: Sein Decoder wurde von außerhalb des Programms zwangsweise beendet (vom Bediener oder vom System, als der Arbeitsspeicher knapp wurde)</translation>
+    </message>
+</context>
+<context>
+    <name>ZuPendingWrite</name>
+    <message>
+        <source>%1 (frames lost: %2 of %3)</source>
+        <translation>%1 (verlorene Bilder: %2 von %3)</translation>
+    </message>
+    <message>
+        <source>%1 (not finished in %2&#xa0;s)</source>
+        <translation>%1 (in %2&#xa0;s nicht fertig geschrieben)</translation>
     </message>
 </context>
 <context>

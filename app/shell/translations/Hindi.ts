@@ -280,14 +280,6 @@ The two check boxes are off by default.</source>
         <source>%1: the display ended, and the program with it.</source>
         <translation>%1: डिस्प्ले समाप्त हो गया, और उसके साथ प्रोग्राम भी।</translation>
     </message>
-    <message>
-        <source>The settings of this session could not be stored.</source>
-        <translation>इस सत्र की सेटिंग्स सहेजी नहीं जा सकीं।</translation>
-    </message>
-    <message>
-        <source>The settings of this session stay in %1, which the next start offers.</source>
-        <translation>इस सत्र की सेटिंग्स %1 में रहती हैं, जिन्हें अगली बार शुरू करने पर प्रस्तुत किया जाता है।</translation>
-    </message>
 </context>
 <context>
     <name>TaAppMenuBar</name>
@@ -766,6 +758,30 @@ Stills kept: %2 of %3 in %4</source>
     <message>
         <source>Time-lapse series cut short: %1.</source>
         <translation>बीच में रोकी गई टाइम-लैप्स श्रृंखलाएँ: %1।</translation>
+    </message>
+    <message>
+        <source>The program does not wait for what was not finished.</source>
+        <translation>प्रोग्राम उसकी प्रतीक्षा नहीं करता जो पूरा नहीं हुआ।</translation>
+    </message>
+    <message>
+        <source>The close did not end within %1&#xa0;s: the program ends without it.</source>
+        <translation>बंद करना %1&#xa0;s में पूरा नहीं हुआ: प्रोग्राम उसके बिना समाप्त होता है।</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored (%1), nor kept for the next start: they are lost.</source>
+        <translation>इस सत्र की सेटिंग्स सहेजी नहीं जा सकीं (%1), न ही अगली बार शुरू करने के लिए रखी जा सकीं: वे खो गई हैं।</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored (%1). They stay in %2, which the next start offers.</source>
+        <translation>इस सत्र की सेटिंग्स सहेजी नहीं जा सकीं (%1)। वे %2 में रहती हैं, जिन्हें अगली बार शुरू करने पर प्रस्तुत किया जाता है।</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>इस सत्र की सेटिंग्स सहेजी नहीं जा सकीं।</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>इस सत्र की सेटिंग्स %1 में रहती हैं, जिन्हें अगली बार शुरू करने पर प्रस्तुत किया जाता है।</translation>
     </message>
 </context>
 <context>
@@ -1652,6 +1668,17 @@ No video file was kept.</source>
     <message>
         <source>%1 was not read: its decoder was killed from outside the program (by the operator, or by the system when memory ran short)</source>
         <translation>%1 पढ़ी नहीं गई: इसके डिकोडर को प्रोग्राम के बाहर से बलपूर्वक समाप्त किया गया (ऑपरेटर द्वारा, या मेमोरी कम होने पर सिस्टम द्वारा)</translation>
+    </message>
+</context>
+<context>
+    <name>ZuPendingWrite</name>
+    <message>
+        <source>%1 (frames lost: %2 of %3)</source>
+        <translation>%1 (खोए फ़्रेम: %3 में से %2)</translation>
+    </message>
+    <message>
+        <source>%1 (not finished in %2&#xa0;s)</source>
+        <translation>%1 (%2&#xa0;s में पूरा नहीं हुआ)</translation>
     </message>
 </context>
 <context>

@@ -280,14 +280,6 @@ Le due caselle di controllo sono disattivate per impostazione predefinita.</tran
         <source>%1: the display ended, and the program with it.</source>
         <translation>%1: lo schermo è terminato e con esso il programma.</translation>
     </message>
-    <message>
-        <source>The settings of this session could not be stored.</source>
-        <translation>Non è stato possibile salvare le impostazioni di questa sessione.</translation>
-    </message>
-    <message>
-        <source>The settings of this session stay in %1, which the next start offers.</source>
-        <translation>Le impostazioni di questa sessione restano in %1, che il prossimo avvio propone.</translation>
-    </message>
 </context>
 <context>
     <name>TaAppMenuBar</name>
@@ -766,6 +758,30 @@ Immagini fisse conservate: %2 di %3 in %4</translation>
     <message>
         <source>Time-lapse series cut short: %1.</source>
         <translation>Serie time-lapse interrotte: %1.</translation>
+    </message>
+    <message>
+        <source>The program does not wait for what was not finished.</source>
+        <translation>Il programma non attende ciò che non è stato completato.</translation>
+    </message>
+    <message>
+        <source>The close did not end within %1&#xa0;s: the program ends without it.</source>
+        <translation>La chiusura non è terminata entro %1&#xa0;s: il programma termina senza di essa.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored (%1), nor kept for the next start: they are lost.</source>
+        <translation>Non è stato possibile salvare le impostazioni di questa sessione (%1), né conservarle per il prossimo avvio: sono perse.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored (%1). They stay in %2, which the next start offers.</source>
+        <translation>Non è stato possibile salvare le impostazioni di questa sessione (%1). Restano in %2, che il prossimo avvio propone.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>Non è stato possibile salvare le impostazioni di questa sessione.</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>Le impostazioni di questa sessione restano in %1, che il prossimo avvio propone.</translation>
     </message>
 </context>
 <context>
@@ -1652,6 +1668,17 @@ Nessun file video è stato conservato.</translation>
     <message>
         <source>%1 was not read: its decoder was killed from outside the program (by the operator, or by the system when memory ran short)</source>
         <translation>%1 non è stato letto: il suo decodificatore è stato terminato forzatamente dall&apos;esterno del programma (dall&apos;operatore, o dal sistema quando la memoria scarseggiava)</translation>
+    </message>
+</context>
+<context>
+    <name>ZuPendingWrite</name>
+    <message>
+        <source>%1 (frames lost: %2 of %3)</source>
+        <translation>%1 (fotogrammi persi: %2 di %3)</translation>
+    </message>
+    <message>
+        <source>%1 (not finished in %2&#xa0;s)</source>
+        <translation>%1 (non terminato in %2&#xa0;s)</translation>
     </message>
 </context>
 <context>

@@ -278,14 +278,6 @@ The two check boxes are off by default.</source>
         <source>%1: the display ended, and the program with it.</source>
         <translation>%1: ディスプレイが終了したため、プログラムも終了しました。</translation>
     </message>
-    <message>
-        <source>The settings of this session could not be stored.</source>
-        <translation>このセッションの設定を保存できませんでした。</translation>
-    </message>
-    <message>
-        <source>The settings of this session stay in %1, which the next start offers.</source>
-        <translation>このセッションの設定は %1 に残り、次回の起動時に提示されます。</translation>
-    </message>
 </context>
 <context>
     <name>TaAppMenuBar</name>
@@ -764,6 +756,30 @@ Stills kept: %2 of %3 in %4</source>
     <message>
         <source>Time-lapse series cut short: %1.</source>
         <translation>途中で打ち切られたタイムラプス: %1。</translation>
+    </message>
+    <message>
+        <source>The program does not wait for what was not finished.</source>
+        <translation>プログラムは完了しなかったものを待ちません。</translation>
+    </message>
+    <message>
+        <source>The close did not end within %1&#xa0;s: the program ends without it.</source>
+        <translation>終了処理が %1&#xa0;秒以内に完了しませんでした: プログラムはそれを待たずに終了します。</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored (%1), nor kept for the next start: they are lost.</source>
+        <translation>このセッションの設定を保存できず (%1)、次回の起動のために残すこともできませんでした: 設定は失われました。</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored (%1). They stay in %2, which the next start offers.</source>
+        <translation>このセッションの設定を保存できませんでした (%1)。設定は %2 に残り、次回の起動時に提示されます。</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>このセッションの設定を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>このセッションの設定は %1 に残り、次回の起動時に提示されます。</translation>
     </message>
 </context>
 <context>
@@ -1646,6 +1662,17 @@ No video file was kept.</source>
     <message>
         <source>%1 was not read: its decoder was killed from outside the program (by the operator, or by the system when memory ran short)</source>
         <translation>%1 は読み込まれませんでした: デコーダーがプログラムの外部から強制終了されました (操作者によって、またはメモリ不足時にシステムによって)</translation>
+    </message>
+</context>
+<context>
+    <name>ZuPendingWrite</name>
+    <message>
+        <source>%1 (frames lost: %2 of %3)</source>
+        <translation>%1 (失われたフレーム: %3 中 %2)</translation>
+    </message>
+    <message>
+        <source>%1 (not finished in %2&#xa0;s)</source>
+        <translation>%1 (%2&#xa0;秒以内に完了せず)</translation>
     </message>
 </context>
 <context>

@@ -278,14 +278,6 @@ The two check boxes are off by default.</source>
         <source>%1: the display ended, and the program with it.</source>
         <translation>%1: 디스플레이가 종료되어 프로그램도 함께 종료되었습니다.</translation>
     </message>
-    <message>
-        <source>The settings of this session could not be stored.</source>
-        <translation>이 세션의 설정을 저장할 수 없었습니다.</translation>
-    </message>
-    <message>
-        <source>The settings of this session stay in %1, which the next start offers.</source>
-        <translation>이 세션의 설정은 %1에 남아 있으며 다음 시작 때 제안됩니다.</translation>
-    </message>
 </context>
 <context>
     <name>TaAppMenuBar</name>
@@ -764,6 +756,30 @@ Stills kept: %2 of %3 in %4</source>
     <message>
         <source>Time-lapse series cut short: %1.</source>
         <translation>중간에 끊긴 타임랩스: %1.</translation>
+    </message>
+    <message>
+        <source>The program does not wait for what was not finished.</source>
+        <translation>프로그램은 완료되지 않은 것을 기다리지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The close did not end within %1&#xa0;s: the program ends without it.</source>
+        <translation>닫기가 %1&#xa0;초 안에 끝나지 않았습니다: 프로그램은 그것 없이 종료됩니다.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored (%1), nor kept for the next start: they are lost.</source>
+        <translation>이 세션의 설정을 저장할 수 없었고(%1) 다음 시작을 위해 보관할 수도 없었습니다: 설정이 손실되었습니다.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored (%1). They stay in %2, which the next start offers.</source>
+        <translation>이 세션의 설정을 저장할 수 없었습니다(%1). 설정은 %2에 남아 있으며 다음 시작 때 제안됩니다.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>이 세션의 설정을 저장할 수 없었습니다.</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>이 세션의 설정은 %1에 남아 있으며 다음 시작 때 제안됩니다.</translation>
     </message>
 </context>
 <context>
@@ -1646,6 +1662,17 @@ No video file was kept.</source>
     <message>
         <source>%1 was not read: its decoder was killed from outside the program (by the operator, or by the system when memory ran short)</source>
         <translation>%1을(를) 읽지 못했습니다: 디코더가 프로그램 외부에서 강제 종료되었습니다(운영자에 의해, 또는 메모리가 부족할 때 시스템에 의해)</translation>
+    </message>
+</context>
+<context>
+    <name>ZuPendingWrite</name>
+    <message>
+        <source>%1 (frames lost: %2 of %3)</source>
+        <translation>%1 (손실된 프레임: %3개 중 %2개)</translation>
+    </message>
+    <message>
+        <source>%1 (not finished in %2&#xa0;s)</source>
+        <translation>%1 (%2&#xa0;초 안에 완료되지 않음)</translation>
     </message>
 </context>
 <context>

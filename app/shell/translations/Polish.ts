@@ -282,14 +282,6 @@ Oba pola wyboru są domyślnie wyłączone.</translation>
         <source>%1: the display ended, and the program with it.</source>
         <translation>%1: ekran przestał działać, a wraz z nim program.</translation>
     </message>
-    <message>
-        <source>The settings of this session could not be stored.</source>
-        <translation>Nie udało się zapisać ustawień tej sesji.</translation>
-    </message>
-    <message>
-        <source>The settings of this session stay in %1, which the next start offers.</source>
-        <translation>Ustawienia tej sesji pozostają w %1, które zaproponuje następne uruchomienie.</translation>
-    </message>
 </context>
 <context>
     <name>TaAppMenuBar</name>
@@ -768,6 +760,30 @@ Zachowane zdjęcia: %2 z %3 w %4</translation>
     <message>
         <source>Time-lapse series cut short: %1.</source>
         <translation>Przerwane serie time-lapse: %1.</translation>
+    </message>
+    <message>
+        <source>The program does not wait for what was not finished.</source>
+        <translation>Program nie czeka na to, czego nie dokończono.</translation>
+    </message>
+    <message>
+        <source>The close did not end within %1&#xa0;s: the program ends without it.</source>
+        <translation>Zamykanie nie zakończyło się w ciągu %1&#xa0;s: program kończy działanie bez niego.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored (%1), nor kept for the next start: they are lost.</source>
+        <translation>Nie udało się zapisać ustawień tej sesji (%1) ani zachować ich na następne uruchomienie: zostały utracone.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored (%1). They stay in %2, which the next start offers.</source>
+        <translation>Nie udało się zapisać ustawień tej sesji (%1). Pozostają w %2, które zaproponuje następne uruchomienie.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>Nie udało się zapisać ustawień tej sesji.</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>Ustawienia tej sesji pozostają w %1, które zaproponuje następne uruchomienie.</translation>
     </message>
 </context>
 <context>
@@ -1658,6 +1674,17 @@ Nie zachowano żadnego pliku wideo.</translation>
     <message>
         <source>%1 was not read: its decoder was killed from outside the program (by the operator, or by the system when memory ran short)</source>
         <translation>Pliku %1 nie odczytano: jego dekoder został przerwany siłą spoza programu (przez operatora lub przez system przy braku pamięci)</translation>
+    </message>
+</context>
+<context>
+    <name>ZuPendingWrite</name>
+    <message>
+        <source>%1 (frames lost: %2 of %3)</source>
+        <translation>%1 (utracone klatki: %2 z %3)</translation>
+    </message>
+    <message>
+        <source>%1 (not finished in %2&#xa0;s)</source>
+        <translation>%1 (nie ukończono w ciągu %2&#xa0;s)</translation>
     </message>
 </context>
 <context>

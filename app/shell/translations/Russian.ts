@@ -282,14 +282,6 @@ The two check boxes are off by default.</source>
         <source>%1: the display ended, and the program with it.</source>
         <translation>%1: экран перестал работать, а вместе с ним и программа.</translation>
     </message>
-    <message>
-        <source>The settings of this session could not be stored.</source>
-        <translation>Не удалось сохранить настройки этого сеанса.</translation>
-    </message>
-    <message>
-        <source>The settings of this session stay in %1, which the next start offers.</source>
-        <translation>Настройки этого сеанса остаются в %1; следующий запуск предложит их.</translation>
-    </message>
 </context>
 <context>
     <name>TaAppMenuBar</name>
@@ -768,6 +760,30 @@ Stills kept: %2 of %3 in %4</source>
     <message>
         <source>Time-lapse series cut short: %1.</source>
         <translation>Прерванная интервальная съёмка: %1.</translation>
+    </message>
+    <message>
+        <source>The program does not wait for what was not finished.</source>
+        <translation>Программа не ждёт того, что не было завершено.</translation>
+    </message>
+    <message>
+        <source>The close did not end within %1&#xa0;s: the program ends without it.</source>
+        <translation>Закрытие не завершилось за %1&#xa0;с: программа завершается без него.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored (%1), nor kept for the next start: they are lost.</source>
+        <translation>Не удалось сохранить настройки этого сеанса (%1) и оставить их для следующего запуска: они потеряны.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored (%1). They stay in %2, which the next start offers.</source>
+        <translation>Не удалось сохранить настройки этого сеанса (%1). Они остаются в %2; следующий запуск предложит их.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>Не удалось сохранить настройки этого сеанса.</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>Настройки этого сеанса остаются в %1; следующий запуск предложит их.</translation>
     </message>
 </context>
 <context>
@@ -1658,6 +1674,17 @@ No video file was kept.</source>
     <message>
         <source>%1 was not read: its decoder was killed from outside the program (by the operator, or by the system when memory ran short)</source>
         <translation>Файл %1 не прочитан: его декодер был принудительно завершён извне программы (оператором или системой при нехватке памяти)</translation>
+    </message>
+</context>
+<context>
+    <name>ZuPendingWrite</name>
+    <message>
+        <source>%1 (frames lost: %2 of %3)</source>
+        <translation>%1 (потеряно кадров: %2 из %3)</translation>
+    </message>
+    <message>
+        <source>%1 (not finished in %2&#xa0;s)</source>
+        <translation>%1 (не дописано за %2&#xa0;с)</translation>
     </message>
 </context>
 <context>

@@ -282,14 +282,6 @@ Obe začiarkavacie políčka sú predvolene vypnuté.</translation>
         <source>%1: the display ended, and the program with it.</source>
         <translation>%1: obrazovka skončila a s ňou aj program.</translation>
     </message>
-    <message>
-        <source>The settings of this session could not be stored.</source>
-        <translation>Nastavenia tejto relácie sa nepodarilo uložiť.</translation>
-    </message>
-    <message>
-        <source>The settings of this session stay in %1, which the next start offers.</source>
-        <translation>Nastavenia tejto relácie zostávajú v %1, ktorý ponúkne ďalšie spustenie.</translation>
-    </message>
 </context>
 <context>
     <name>TaAppMenuBar</name>
@@ -768,6 +760,30 @@ Ponechané snímky: %2 z %3 v %4</translation>
     <message>
         <source>Time-lapse series cut short: %1.</source>
         <translation>Prerušené časozberné snímanie: %1.</translation>
+    </message>
+    <message>
+        <source>The program does not wait for what was not finished.</source>
+        <translation>Program nečaká na to, čo sa nedokončilo.</translation>
+    </message>
+    <message>
+        <source>The close did not end within %1&#xa0;s: the program ends without it.</source>
+        <translation>Zatváranie sa neskončilo do %1&#xa0;s: program sa ukončí bez neho.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored (%1), nor kept for the next start: they are lost.</source>
+        <translation>Nastavenia tejto relácie sa nepodarilo uložiť (%1) ani zachovať pre ďalšie spustenie: sú stratené.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored (%1). They stay in %2, which the next start offers.</source>
+        <translation>Nastavenia tejto relácie sa nepodarilo uložiť (%1). Zostávajú v %2, ktorý ponúkne ďalšie spustenie.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>Nastavenia tejto relácie sa nepodarilo uložiť.</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>Nastavenia tejto relácie zostávajú v %1, ktorý ponúkne ďalšie spustenie.</translation>
     </message>
 </context>
 <context>
@@ -1658,6 +1674,17 @@ Nezostal žiadny videosúbor.</translation>
     <message>
         <source>%1 was not read: its decoder was killed from outside the program (by the operator, or by the system when memory ran short)</source>
         <translation>Súbor %1 sa neprečítal: jeho dekodér bol násilne ukončený mimo programu (operátorom alebo systémom pri nedostatku pamäte)</translation>
+    </message>
+</context>
+<context>
+    <name>ZuPendingWrite</name>
+    <message>
+        <source>%1 (frames lost: %2 of %3)</source>
+        <translation>%1 (stratené snímky: %2 z %3)</translation>
+    </message>
+    <message>
+        <source>%1 (not finished in %2&#xa0;s)</source>
+        <translation>%1 (nedokončené za %2&#xa0;s)</translation>
     </message>
 </context>
 <context>

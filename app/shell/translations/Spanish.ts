@@ -280,14 +280,6 @@ Las dos casillas están desactivadas de forma predeterminada.</translation>
         <source>%1: the display ended, and the program with it.</source>
         <translation>%1: la pantalla terminó, y el programa con ella.</translation>
     </message>
-    <message>
-        <source>The settings of this session could not be stored.</source>
-        <translation>No se pudo guardar la configuración de esta sesión.</translation>
-    </message>
-    <message>
-        <source>The settings of this session stay in %1, which the next start offers.</source>
-        <translation>La configuración de esta sesión queda en %1, que el próximo inicio ofrece.</translation>
-    </message>
 </context>
 <context>
     <name>TaAppMenuBar</name>
@@ -766,6 +758,30 @@ Imágenes fijas conservadas: %2 de %3 en %4</translation>
     <message>
         <source>Time-lapse series cut short: %1.</source>
         <translation>Series de time-lapse interrumpidas: %1.</translation>
+    </message>
+    <message>
+        <source>The program does not wait for what was not finished.</source>
+        <translation>El programa no espera lo que no se terminó.</translation>
+    </message>
+    <message>
+        <source>The close did not end within %1&#xa0;s: the program ends without it.</source>
+        <translation>El cierre no terminó en %1&#xa0;s: el programa termina sin él.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored (%1), nor kept for the next start: they are lost.</source>
+        <translation>No se pudo guardar la configuración de esta sesión (%1) ni conservarla para el próximo inicio: se ha perdido.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored (%1). They stay in %2, which the next start offers.</source>
+        <translation>No se pudo guardar la configuración de esta sesión (%1). Queda en %2, que el próximo inicio ofrece.</translation>
+    </message>
+    <message>
+        <source>The settings of this session could not be stored.</source>
+        <translation>No se pudo guardar la configuración de esta sesión.</translation>
+    </message>
+    <message>
+        <source>The settings of this session stay in %1, which the next start offers.</source>
+        <translation>La configuración de esta sesión queda en %1, que el próximo inicio ofrece.</translation>
     </message>
 </context>
 <context>
@@ -1652,6 +1668,17 @@ No se conservó ningún archivo de vídeo.</translation>
     <message>
         <source>%1 was not read: its decoder was killed from outside the program (by the operator, or by the system when memory ran short)</source>
         <translation>%1 no se leyó: su decodificador fue terminado a la fuerza desde fuera del programa (por el operador, o por el sistema al faltar memoria)</translation>
+    </message>
+</context>
+<context>
+    <name>ZuPendingWrite</name>
+    <message>
+        <source>%1 (frames lost: %2 of %3)</source>
+        <translation>%1 (fotogramas perdidos: %2 de %3)</translation>
+    </message>
+    <message>
+        <source>%1 (not finished in %2&#xa0;s)</source>
+        <translation>%1 (no terminado en %2&#xa0;s)</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "ZuPendingWrite.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -17,8 +19,6 @@ struct ZuPendingWrite::Entry
 };
 
 namespace {
-
-constexpr qint64 kReportGraceMs = 1000;
 
 // Never destroyed: a process that ends at once may need it to its last moment, and one that
 // ends normally must not destroy it under a completion still at work.
@@ -79,19 +79,28 @@ QString ZuPendingWrite::lostFile(const QString& path, const ZuAppStatus& why)
     return reason.isError() ? QStringLiteral("%1 (%2)").arg(path, reason.getMessage()) : path;
 }
 
+QString ZuPendingWrite::keptShortOfFrames(const QString& path, quint64 framesLost, quint64 framesTaken)
+{
+    if (framesLost == 0)
+        return path;
+    return QCoreApplication::translate("ZuPendingWrite", "%1 (frames lost: %2 of %3)")
+        .arg(path)
+        .arg(framesLost)
+        .arg(framesTaken);
+}
+
 ZuPendingWrite::Outcome ZuPendingWrite::completeAll(int timeoutMs)
 {
     Registry& r = registry();
     std::unique_lock<std::mutex> lock(r.mutex);
     if (r.completing) {
-        if (!r.firstRunning)
-            return Outcome();
         r.changed.wait(lock, [&r] { return !r.firstRunning; });
         return r.firstOutcome;
     }
     r.completing = true;
     r.firstRunning = true;
-    const qint64 deadlineMs = steadyNowMs() + std::max(0, timeoutMs);
+    const qint64 startMs = steadyNowMs();
+    const qint64 deadlineMs = startMs + std::max(0, timeoutMs);
     const std::vector<Entry*> entries = r.entries;
 
     // Filled by the completions under the registry's lock; it outlives a completion that ends
@@ -128,9 +137,14 @@ ZuPendingWrite::Outcome ZuPendingWrite::completeAll(int timeoutMs)
     const qint64 lastMs = deadlineMs + kReportGraceMs;
     r.changed.wait_until(lock, std::chrono::steady_clock::time_point(std::chrono::milliseconds(lastMs)), allDone);
     Outcome result = *outcome;
+    const qint64 seconds = (steadyNowMs() - startMs + 500) / 1000;
     for (const Entry* entry : entries) {
-        if (entry->state != Entry::State::Done)
-            result.lost << entry->underWay;
+        if (entry->state == Entry::State::Done)
+            continue;
+        result.lost << QCoreApplication::translate("ZuPendingWrite", "%1 (not finished in %2\u00A0s)")
+                           .arg(entry->underWay)
+                           .arg(seconds);
+        result.held = true;
     }
     r.firstRunning = false;
     r.firstOutcome = result;

@@ -38,9 +38,10 @@ class TestZuPendingWrite : public QObject
     Q_OBJECT
 
 private slots:
-    // One abrupt end (completeAll is once per process): what completes in time is named as it
-    // says, what does not is named lost by what it writes, and a write that ended before is not
-    // run; the owner of a write whose completion still runs waits for it before it goes.
+    // One abrupt end (completeAll is once per process, a later call gets its outcome): what
+    // completes in time is named as it says, what does not is named lost by what it writes, with
+    // the time it had, and the outcome is held; a write that ended before is not run; the owner of
+    // a write whose completion still runs waits for it before it goes.
     void theEndCompletesWhatIsUnderWay()
     {
         std::atomic<int> goneRuns{0};
@@ -73,21 +74,36 @@ private slots:
         const ZuPendingWrite::Outcome outcome = ZuPendingWrite::completeAll(100);
         QVERIFY(ZuPendingWrite::isCompleting());
         QCOMPARE(outcome.kept, QStringList{QStringLiteral("/data/quick.mp4")});
-        QCOMPARE(outcome.lost, (QStringList{QStringLiteral("/data/failed.jpg (no space left)"), QStringLiteral("/data/slow.mp4")}));
+        QCOMPARE(outcome.lost.size(), 2);
+        QCOMPARE(outcome.lost.first(), QStringLiteral("/data/failed.jpg (no space left)"));
+        QVERIFY2(outcome.lost.last().startsWith(QStringLiteral("/data/slow.mp4 (not finished in ")), qPrintable(outcome.lost.last()));
+        QVERIFY(outcome.held);
         QCOMPARE(goneRuns.load(), 0);
-        QVERIFY(ZuPendingWrite::completeAll(100).kept.isEmpty());
+        const ZuPendingWrite::Outcome later = ZuPendingWrite::completeAll(100);
+        QCOMPARE(later.kept, outcome.kept);
+        QCOMPARE(later.lost, outcome.lost);
 
         std::atomic<bool> ownerGone{false};
         std::thread owner([&] {
             slow.reset();
             ownerGone = true;
         });
-        // The owner waits for the completion that uses what it owns.
+        // The owner waits for the completion that uses what it owns (the program that ends does not
+        // wait for it: a held outcome ends it at once).
         QTest::qWait(200);
         QVERIFY(!ownerGone);
         gate.release();
         owner.join();
         QVERIFY(slowEnded);
+    }
+
+    // A video that lost frames on the way is kept, and says how many of how many; one that lost
+    // none is named by its path alone.
+    void aVideoKeptShortOfFramesSaysHowMany()
+    {
+        QCOMPARE(ZuPendingWrite::keptShortOfFrames(QStringLiteral("/data/v.mp4"), 3, 139),
+                 QStringLiteral("/data/v.mp4 (frames lost: 3 of 139)"));
+        QCOMPARE(ZuPendingWrite::keptShortOfFrames(QStringLiteral("/data/v.mp4"), 0, 139), QStringLiteral("/data/v.mp4"));
     }
 };
 

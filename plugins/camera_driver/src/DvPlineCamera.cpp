@@ -144,8 +144,10 @@ DvPlineCamera::DvPlineCamera(DvRemotePipelineHolder* holder) : m_holder(holder)
 DvPlineCamera::~DvPlineCamera()
 {
     ZuLocalPipeline::getInstance()->monitorRemotePipelines(false, QString(), DvDiscoveryControl::kDiscoveryPort);
-    // The dispatcher posts to this driver: it leaves the reader before the driver goes.
+    // The dispatcher posts to this driver: it leaves the reader before the driver goes. A frame
+    // on its way into a recording reaches the writer before the file is finished below.
     if (m_dispatcher) {
+        m_dispatcher->setRecordingFeed({});
         if (const std::shared_ptr<ZuPipelineNode> reader = m_readerNode.lock())
             reader->disconnectOutputNode(m_dispatcher->getInstanceId());
         m_dispatcher.reset();
@@ -156,12 +158,19 @@ DvPlineCamera::~DvPlineCamera()
     if (m_writerWatcher)
         m_writerWatcher->waitForFinished();
     delete m_writerWatcher;
-    // A recording still open when the driver goes (released with the device library, whoever
-    // ended it) is finished with what it has: no frame reaches it any more.
-    if (m_recordingFile) {
+    // A recording still open when the driver goes (unloaded under it, whoever ended it) is
+    // finished with what it has, no frame reaching it any more, and named; one that the end of
+    // the program finished is named in the end's last line.
+    if (m_recordingFile && !m_recordingFile->toldByTheEnd()) {
         const ZuAppStatus finished = m_recordingFile->finish();
-        if (!finished.isOk())
-            finished.logStatus();
+        const QString path = m_recordingFile->path();
+        if (finished.isOk())
+            ZuAppStatus::logMessage(QStringLiteral("The camera driver went during a recording; kept: %1").arg(path));
+        else
+            ZuAppStatus(ZuAppStatus::Error, -1,
+                        QStringLiteral("The camera driver went during a recording; not finished: %1").arg(path),
+                        QStringLiteral("DvPlineCamera::~DvPlineCamera"), finished)
+                .logStatus();
     }
 }
 

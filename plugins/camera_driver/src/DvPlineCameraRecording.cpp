@@ -186,7 +186,8 @@ void DvPlineCamera::slotVideoWriterInThreadPoolFinished()
         return;
     disconnect(watcher, &QFutureWatcherBase::finished, this, &DvPlineCamera::slotVideoWriterInThreadPoolFinished);
     const ZuAppStatus status = watcher->result();
-    if (!status.isOk())
+    // A file that the end of the program finished is told in the end's last line.
+    if (!status.isOk() && !(m_recordingFile && m_recordingFile->toldByTheEnd()))
         status.logStatus();
     m_pendingRecording.reset();
     m_recordingFile.reset();

@@ -36,6 +36,7 @@ ZuPendingWrite::Completion DvRecordingFile::completion(std::shared_ptr<DvRecordi
             outcome.kept << file->path();
         else
             outcome.lost << ZuPendingWrite::lostFile(file->path(), finished);
+        file->m_toldByTheEnd = true;
         return outcome;
     };
 }

@@ -4,6 +4,7 @@
 #include "ZuPendingWrite.h"
 
 #include <QString>
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -22,6 +23,8 @@ public:
 
     ZuAppStatus finish();
     QString path() const { return m_path; }
+    // True once the end of the program has told what became of the file: nobody tells it again.
+    bool toldByTheEnd() const { return m_toldByTheEnd; }
     // Frames the writer left out because their slot of the file was taken (they came faster
     // than the file's rate); the film plays as long as it was recorded all the same. Any thread.
     quint64 framesInTakenSlots() const;
@@ -36,4 +39,5 @@ private:
     std::mutex m_mutex;
     bool m_finished = false;
     ZuAppStatus m_status;
+    std::atomic<bool> m_toldByTheEnd{false};
 };

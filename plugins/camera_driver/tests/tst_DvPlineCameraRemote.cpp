@@ -890,6 +890,29 @@ private slots:
         QCOMPARE(states.first().first().toInt(), 0);
     }
 
+    // The driver goes while its camera records (unloaded under the recording, nobody having ended
+    // it): the feed stops, the file is finished once with what it has, and the log names it.
+    void aDriverGoneDuringARecordingKeepsItsFile()
+    {
+        const std::shared_ptr<NotingWriter> writer = prepareRecording(10.0, 0.0, 0.0f);
+        QVERIFY(writer);
+        QVERIFY(m_camera->startVideoRecording(kCamera));
+        QTRY_VERIFY_WITH_TIMEOUT(writer->frames >= 2, kFramesMs);
+        LogCapture log;
+        m_camera.reset();
+        QCOMPARE(writer->finishes.load(), 1);
+        QVERIFY(writer->finished);
+        QCOMPARE(writer->framesWhileFinishing.load(), 0);
+        QCOMPARE(log.linesWith({QStringLiteral("kept"), QStringLiteral("/tmp/clip.mkv")}).size(), 1);
+
+        // A driver for the tests that follow, with a connection of its own, which looks for the
+        // servers again.
+        m_holder = std::make_unique<DvRemotePipelineHolder>();
+        m_camera = std::make_unique<DvPlineCamera>(m_holder.get());
+        QVERIFY(ZuLocalPipeline::getInstance()->monitorRemotePipelines(true, QStringLiteral("lo"), kDiscoveryPort).isOk());
+        QTRY_VERIFY_WITH_TIMEOUT(m_camera->enumerateDevices().size() >= 3, kFoundMs);
+    }
+
     // The program ends at once (its screen gone) while the camera records: the recording's file is
     // finished on the completion's own thread, after the feed has stopped, and named as kept;
     // stopping live video afterwards finishes nothing twice. Once per process, as the end is.

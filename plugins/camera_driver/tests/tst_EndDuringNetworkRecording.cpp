@@ -1,17 +1,23 @@
-// The program ends during a recording with the network camera: SIGTERM, SIGHUP, or the operator's
-// close with "Yes" to the question whether to close during a recording. The recording is finished
-// and kept, a playable mp4 under its name with nothing hidden beside it, and the last line on
-// standard error, which the log holds too, names it.
+// The program ends during a recording with the network camera: SIGTERM, SIGHUP, two SIGTERMs in a
+// row, or the operator's close with "Yes" to the question whether to close during a recording. The
+// recording is finished and kept, a playable mp4 under its name with nothing hidden beside it, and
+// the last line on standard error, which is the last line of the log but for the session's end,
+// names it. A recording whose finish does not return (the system holds it on a hung mount) is
+// named as not finished once the end's bound has passed, and the program ends without it, exit
+// code 1.
 //
 // The test executable is also the program ("--run <ending>"): it chooses the network camera of a
 // camera server on 127.0.0.1, starts a recording and says so; for the close it closes the window
-// itself once frames have reached the file, answering the question with "Yes".
+// itself once frames have reached the file, answering the question with "Yes"; for the held finish
+// it records through a writer whose finish never returns, with a short bound for the end.
 #include "DvServerProcess.h"
 #include "EndOfRunChecks.h"
 #include "InProgramScenario.h"
+#include "StandInVideoWriter.h"
 #include "TaAppGlobals.h"
 #include "TaCameraHandler.h"
 #include "TaDeviceSetManager.h"
+#include "TaEndOfRun.h"
 #include "TaGuiMainWindow.h"
 #include "TaProgramMain.h"
 #include "TaQuestionBox.h"
@@ -42,12 +48,17 @@ const QString kCameraName = QStringLiteral("NetworkCam:127.0.0.1");
 // Start-up, discovery of the server, live view and the first frames of the file; generous for a
 // loaded computer.
 constexpr int kStartMs = 120000;
+// Until the scenario says it records: the program says nothing before, and a cold start on a busy
+// computer with two cores takes minutes.
+constexpr int kScenarioMs = 300000;
 constexpr int kEndMs = 120000;
+// The bound of the end in the run whose recording's finish never returns.
+constexpr int kShortEndBoundMs = 3000;
 // A recording is ended once this much of it is on the disk: frames have reached the file.
 constexpr qint64 kRecordedBytes = 200 * 1024;
 const QString kMediaFolder = QStringLiteral("media");
 
-enum class Ending { Sigterm, Sighup, CloseYes };
+enum class Ending { Sigterm, Sighup, CloseYes, SigtermTwice, SigtermFinishHeld };
 
 using InProgramScenario::mainWindow;
 using InProgramScenario::say;
@@ -94,6 +105,10 @@ int runProgram(const QString& ending, const QString& media)
         return question.buttons & QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::Ok;
     });
     const bool closeWhenRecorded = Ending(ending.toInt()) == Ending::CloseYes;
+    if (Ending(ending.toInt()) == Ending::SigtermFinishHeld) {
+        TaEndOfRun::setCompletionMs(kShortEndBoundMs);
+        StandInVideoWriter::standInForEveryWriter(StandInVideoWriter::Hold::FinishNeverReturns);
+    }
     QObject::connect(ZuSignalCenter::getInstance(), &ZuSignalCenter::signalAppAboutToStart, [media, closeWhenRecorded] {
         QTimer::singleShot(0, qApp, [media, closeWhenRecorded] { startRecording(media, closeWhenRecorded); });
     });
@@ -114,17 +129,6 @@ private:
     QTemporaryDir m_plugins;
     DvServerProcess m_server{QStringLiteral(ORVANTA_SERVER)};
 
-    static bool waitForWord(QProcess& program, const QString& word, QString& output)
-    {
-        for (;;) {
-            if (output.contains(word))
-                return true;
-            if (program.state() != QProcess::Running || !program.waitForReadyRead(kStartMs))
-                return false;
-            output += QString::fromLocal8Bit(program.readAllStandardOutput());
-        }
-    }
-
 private slots:
     void initTestCase()
     {
@@ -141,6 +145,8 @@ private slots:
         QTest::newRow("SIGTERM") << Ending::Sigterm;
         QTest::newRow("SIGHUP") << Ending::Sighup;
         QTest::newRow("close, Yes") << Ending::CloseYes;
+        QTest::newRow("SIGTERM twice") << Ending::SigtermTwice;
+        QTest::newRow("SIGTERM, finish held") << Ending::SigtermFinishHeld;
     }
     void theRecordingIsKeptAndNamed()
     {
@@ -174,30 +180,58 @@ private slots:
                       {QStringLiteral("--run"), QString::number(int(ending)), media});
         QVERIFY(program.waitForStarted(kStartMs));
         QString output;
-        QVERIFY2(waitForWord(program, QStringLiteral("RECORDING"), output),
-                 qPrintable(output + QString::fromLocal8Bit(program.readAllStandardError())));
+        QString why;
+        QVERIFY2(EndOfRunChecks::waitForWord(program, QStringLiteral("RECORDING"), output, kScenarioMs, nullptr, &why),
+                 qPrintable(why));
         QTRY_VERIFY_WITH_TIMEOUT(EndOfRunChecks::bytesUnderWay(media) >= kRecordedBytes, kStartMs);
-        if (ending == Ending::Sigterm)
+        if (ending == Ending::Sigterm || ending == Ending::SigtermFinishHeld) {
             program.terminate();
-        else if (ending == Ending::Sighup)
+        } else if (ending == Ending::SigtermTwice) {
+            // The second once the end has finished the file and the close goes on.
+            program.terminate();
+            const auto finished = [&media] {
+                const QStringList files = EndOfRunChecks::filesIn(media);
+                return files.size() == 1 && files.first().endsWith(QStringLiteral(".mp4"));
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(finished(), kEndMs);
+            program.terminate();
+        } else if (ending == Ending::Sighup) {
             ::kill(pid_t(program.processId()), SIGHUP);
+        }
 
-        QVERIFY(program.waitForFinished(kEndMs));
+        const bool ended = program.waitForFinished(kEndMs);
         const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(program.exitCode() == 0, qPrintable(errors));
+        QVERIFY2(ended, qPrintable(EndOfRunChecks::howItEnded(program) + QStringLiteral(": ") + errors));
+        const bool held = ending == Ending::SigtermFinishHeld;
+        QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == (held ? 1 : 0),
+                 qPrintable(EndOfRunChecks::howItEnded(program) + QStringLiteral(": ") + errors));
 
-        // One video, complete under its name; nothing hidden beside it.
         const QStringList files = EndOfRunChecks::filesIn(media);
+        const QString said = EndOfRunChecks::lastLine(errors);
+        const QString log = EndOfRunChecks::fileText(data.filePath(QStringLiteral("errlog.txt")));
+        QVERIFY2(EndOfRunChecks::saidLastInLog(log, said), qPrintable(log));
+        if (held) {
+            // Only the temporary file of the finish that never returned, which the next start removes.
+            QVERIFY2(files.size() == 1 && files.first().contains(QStringLiteral(".tmp-")),
+                     qPrintable(files.join(QLatin1Char(' '))));
+            QVERIFY2(said.contains(QStringLiteral("Not finished")) && said.contains(QStringLiteral("Video_"))
+                         && said.contains(QStringLiteral("does not wait")),
+                     qPrintable(errors));
+            return;
+        }
+        // The second signal changes nothing of the end under way: no wait of the close is broken
+        // off (a camera server's answer), so nothing went wrong.
+        if (ending == Ending::SigtermTwice) {
+            const QString afterStart = log.mid(log.lastIndexOf(QStringLiteral("Video recording started")));
+            QVERIFY2(!afterStart.contains(QStringLiteral(" Error ")), qPrintable(afterStart));
+        }
+        // One video, complete under its name; nothing hidden beside it.
         QCOMPARE(files.size(), 1);
         QVERIFY2(QRegularExpression(QStringLiteral("^Video_\\d{8}_\\d{6}\\.mp4$")).match(files.first()).hasMatch(),
                  qPrintable(files.join(QLatin1Char(' '))));
         const QString video = QDir(media).filePath(files.first());
         EndOfRunChecks::verifyPlayable(video);
-        const QString said = EndOfRunChecks::lastLine(errors);
         QVERIFY2(said.contains(video), qPrintable(errors));
-        const QString log = EndOfRunChecks::fileText(data.filePath(QStringLiteral("errlog.txt")));
-        QVERIFY2(log.contains(said), qPrintable(log));
     }
 };
 

@@ -141,7 +141,8 @@ private:
     void finishBackgroundRecording(bool report);
     ZuAppStatus finishRecorder(bool waitHere);
     RecordingCounts countsOf(const SimVideoRecorder& recorder) const;
-    void recordingFinished(const ZuAppStatus& status, bool report);
+    // toldByTheEnd: the end of the program named the file already (SimVideoRecorder).
+    void recordingFinished(const ZuAppStatus& status, bool report, bool toldByTheEnd);
     void handleRecordingReport(const SimCameraReportEvent& report);
 
     SimStage& m_stage;

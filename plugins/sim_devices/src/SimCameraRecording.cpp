@@ -232,7 +232,7 @@ ZuAppStatus SimCameraDriver::finishRecorder(bool waitHere)
         m_lastRecording = countsOf(*recorder);
         m_lastRecordingStatus = watcher->result();
         m_writerBusy = false;
-        recordingFinished(m_lastRecordingStatus, report);
+        recordingFinished(m_lastRecordingStatus, report, recorder->toldByTheEnd());
         watcher->deleteLater();
     });
     watcher->setFuture(QtConcurrent::run([recorder] { return recorder->finish(); }));
@@ -247,7 +247,7 @@ ZuAppStatus SimCameraDriver::finishRecorder(bool waitHere)
     return m_lastRecordingStatus;
 }
 
-void SimCameraDriver::recordingFinished(const ZuAppStatus& status, bool report)
+void SimCameraDriver::recordingFinished(const ZuAppStatus& status, bool report, bool toldByTheEnd)
 {
     m_videoWriter.reset();
     m_recordingMode = 0;
@@ -259,8 +259,9 @@ void SimCameraDriver::recordingFinished(const ZuAppStatus& status, bool report)
         emit signalPhotoDeviceBckgrRecStatus(status.isOk() ? 100 : 99, 0, status);
         return;
     }
-    // A full disk's end is told by the one who ended the recording for it.
-    if (!status.isOk() && status.getCode() != iZuVideoWriter::kDiskFullCode) {
+    // A full disk's end is told by the one who ended the recording for it; a recording that the
+    // end of the program finished is told in the end's last line.
+    if (!status.isOk() && status.getCode() != iZuVideoWriter::kDiskFullCode && !toldByTheEnd) {
         // A recording that failed or lost frames is never passed over in silence.
         ZuAppStatus shown = status;
         shown.setPreferredDestination(ZuAppStatus::DestDialog | ZuAppStatus::DestLogFile);

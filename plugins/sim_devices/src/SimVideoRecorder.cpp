@@ -28,11 +28,12 @@ SimVideoRecorder::SimVideoRecorder(std::shared_ptr<iZuVideoWriter> writer, const
                 return outcome;
         }
         const ZuAppStatus finished = finish();
-        // Frames dropped on the way leave a complete file all the same.
+        // Frames dropped on the way leave a complete file all the same; the end says how many.
         if (m_fileComplete)
-            outcome.kept << m_file;
+            outcome.kept << ZuPendingWrite::keptShortOfFrames(m_file, m_dropped, m_taken);
         else
             outcome.lost << ZuPendingWrite::lostFile(m_file, finished);
+        m_toldByTheEnd = true;
         return outcome;
     })
 {

@@ -28,9 +28,10 @@ class iZuVideoWriter;
 // writes what is queued, completes the file and reports dropped frames and writer failures: a
 // recording that lost frames is never reported as complete.
 //
-// A recording needs no screen: when the program has to end at once (ZuPendingWrite), the file is
-// completed with the frames taken so far, as when the camera's own end finishes it. Whoever
-// finishes first does the work; every later finish() waits for it and gets its outcome.
+// A recording needs no screen: when the program ends (ZuPendingWrite), the file is completed with
+// the frames taken so far, as when the camera's own end finishes it, and the end names it with the
+// frames lost on the way. Whoever finishes first does the work; every later finish() waits for it
+// and gets its outcome.
 //
 // A full disk ends the recording, not the file: once the writer refuses a frame for it, no more
 // are taken (takeDiskFull() says so once, for the camera to end the recording), and finish()
@@ -60,6 +61,10 @@ public:
 
     // True once, after the writer refused a frame for a full disk.
     bool takeDiskFull();
+
+    // True once the end of the program has told what became of the file (ZuPendingWrite): nobody
+    // tells it again.
+    bool toldByTheEnd() const { return m_toldByTheEnd; }
 
     // Frames that got a slot of the file, frames written so far, and frames lost because the
     // writer could not keep up (the queue was full).
@@ -102,6 +107,7 @@ private:
     std::atomic<bool> m_finishing{false};
     std::atomic<bool> m_diskFull{false};
     std::atomic<bool> m_diskFullTaken{false};
+    std::atomic<bool> m_toldByTheEnd{false};
     ZuAppStatus m_writeFailure;
     std::thread m_thread;
     std::mutex m_finishMutex;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "DvServerProcess.h"
 #include "TaDeviceSetManager.h"
+#include "TaGuiMainWindow.h"
 #include "ZuAppSettings.h"
 #include "ZuDeviceDirector.h"
 #include "ZuPhotoDevice.h"
@@ -58,6 +60,29 @@ inline void goLiveOn(const QString& camera, int waitMs)
     if (!liveOn(camera))
         QVERIFY(manager()->startLiveVideo(true).isOk());
     QTRY_VERIFY_WITH_TIMEOUT(liveOn(camera), waitMs);
+}
+
+// The program's main window on both cameras: the camera server started, the window shown with its
+// plug-ins loaded, and live video on the simulated camera within `waitMs`.
+inline void openProgramWindow(DvServerProcess& server, TaGuiMainWindow*& window, int waitMs)
+{
+    QVERIFY2(server.start(), qPrintable(server.failure()));
+    window = new TaGuiMainWindow(nullptr, nullptr, Qt::Window);
+    window->resize(1280, 800);
+    window->show();
+    emit ZuSignalCenter::getInstance()->signalPluginsLoaded();
+    QTRY_VERIFY_WITH_TIMEOUT(liveOn(kLocalCamera), waitMs);
+}
+
+// Closes the window that openProgramWindow opened, if it did, and stops the server.
+inline void closeProgramWindow(DvServerProcess& server, TaGuiMainWindow*& window)
+{
+    if (window) {
+        window->close();
+        delete window;
+        window = nullptr;
+    }
+    server.stop();
 }
 
 } // namespace RecordingCameras

@@ -4,12 +4,17 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QtTest>
 
+#include <csignal>
+#include <cstring>
+
 // What the tests of the program's end look at: the files the program left in its media folder,
-// whether a video decodes whole, and the last line the program said.
+// whether a video decodes whole, the last line the program said, and how a program ended that a
+// test waited for in vain.
 namespace EndOfRunChecks {
 
 constexpr int kToolMs = 120000;
@@ -19,6 +24,63 @@ inline QString lastLine(const QString& text)
 {
     const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     return lines.isEmpty() ? QString() : lines.last();
+}
+
+// True when the log holds `said` and, after it, nothing but the end line of the session (which a
+// program that ended at its lost display does not write).
+inline bool saidLastInLog(const QString& log, const QString& said)
+{
+    const int at = log.lastIndexOf(said);
+    if (said.isEmpty() || at < 0)
+        return false;
+    const QStringList after = log.mid(at + said.size()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return after.size() <= 1 && (after.isEmpty() || after.first().contains(QStringLiteral("Session finished")));
+}
+
+// How a program ended, for a test that waited for it in vain: its exit code, or the signal that
+// ended it, or that it still runs.
+inline QString howItEnded(const QProcess& program)
+{
+    if (program.state() != QProcess::NotRunning)
+        return QStringLiteral("it still runs");
+    if (program.exitStatus() == QProcess::CrashExit) {
+        // QProcess gives the signal's number as the exit code of a process a signal ended.
+        const int signalNumber = program.exitCode();
+        return QStringLiteral("it was ended by the signal %1 (%2)")
+            .arg(signalNumber)
+            .arg(QString::fromLocal8Bit(::strsignal(signalNumber)));
+    }
+    return QStringLiteral("it ended with exit code %1").arg(program.exitCode());
+}
+
+// Waits until the program says a line that begins with `word` on its standard output (collected in
+// `output`) and gives the rest of that line; false when it ended first or had not said it within
+// `boundMs`, with `why` telling how it ended and all it said.
+inline bool waitForWord(QProcess& program, const QString& word, QString& output, int boundMs, QString* rest = nullptr,
+                        QString* why = nullptr)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        output += QString::fromLocal8Bit(program.readAllStandardOutput());
+        for (const QString& line : output.split(QLatin1Char('\n'))) {
+            if (line.startsWith(word)) {
+                if (rest)
+                    *rest = line.mid(word.size()).trimmed();
+                return true;
+            }
+        }
+        const bool running = program.state() == QProcess::Running;
+        if (!running || waited.elapsed() > boundMs) {
+            if (why)
+                *why = QStringLiteral("no \"%1\" after %2 s: %3.\nIts output:\n%4\nIts standard error:\n%5")
+                           .arg(word)
+                           .arg(waited.elapsed() / 1000)
+                           .arg(howItEnded(program), output, QString::fromLocal8Bit(program.readAllStandardError()));
+            return false;
+        }
+        program.waitForReadyRead(1000);
+    }
 }
 
 inline QString fileText(const QString& path)
