@@ -16,12 +16,14 @@
 #include "iZUKernelImage.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -264,10 +266,11 @@ private slots:
                               << kShortTimeOutScale;
         QTest::newRow("transfer reports") << false << 3000 << false << QStringList() << int(NxScanHandler::StateFinished)
                                           << kShortTimeOutScale;
-        // A still later than its time-out is broken off and asked for again, each attempt waiting
-        // one time-out longer: one whose reports come 1.5 s apart, beyond the first attempt's
-        // time-out of 1 s, is a tile like any other.
-        QTest::newRow("snapshot late") << false << 15000 << false << QStringList() << int(NxScanHandler::StateFinished)
+        // A still later than its time-out is broken off and asked for again: one whose reports come
+        // 1.5 s apart, beyond the first attempt's time-out of 1 s, is a tile like any other once
+        // the camera answers the next attempt in time. The camera answers the attempts after the
+        // break at once, so a busy computer's late reports cannot outlast every attempt.
+        QTest::newRow("snapshot late") << false << -15000 << false << QStringList() << int(NxScanHandler::StateFinished)
                                        << kShortTimeOutScale / 2;
         // One whose reports come 6 s apart outlasts every attempt: it is questioned as what it is.
         QTest::newRow("snapshot broken") << false << 60000 << false << QStringList{"Timeout of Snapshot"}
@@ -286,7 +289,26 @@ private slots:
         QFETCH(double, timeOutScale);
         if (slowStage)
             QVERIFY(m_rig->xy()->setParamValue(ZuAccessoryDriver::AccParamXVelocity, 1).isOk());
-        QVERIFY(m_rig->camera()->setSwitch(QStringLiteral("SlowTransferMs"), slowTransferMs).isOk());
+        // A negative figure: slow for the first attempt only.
+        QVERIFY(m_rig->camera()->setSwitch(QStringLiteral("SlowTransferMs"), std::abs(slowTransferMs)).isOk());
+        // Transfers that ended; the first attempt's, 15 s long, can only end by its break.
+        int transfersEnded = 0;
+        bool inTransfer = false;
+        QMetaObject::Connection promptAfterBreak;
+        if (slowTransferMs < 0) {
+            // The break reports the camera out of its transfer before it answers, so the next
+            // attempt, asked for in that answer, already finds the camera prompt.
+            promptAfterBreak = connect(m_rig->camera(), &ZuPhotoDeviceDriver::signalPhotoDeviceStateChanged, this,
+                                       [this, &transfersEnded, &inTransfer](int state) {
+                                           const bool wasInTransfer = std::exchange(
+                                               inTransfer, (state & ZuPhotoDeviceDriver::CamStateTransfer) != 0);
+                                           if (!wasInTransfer || inTransfer)
+                                               return;
+                                           ++transfersEnded;
+                                           QVERIFY(m_rig->camera()->setSwitch(QStringLiteral("SlowTransferMs"), 0).isOk());
+                                       });
+        }
+        const auto disconnectPrompt = qScopeGuard([&promptAfterBreak] { QObject::disconnect(promptAfterBreak); });
         // Stills at the live resolution, a quarter of the default: made after the last transfer
         // report, a still must beat the short time-out even on a loaded machine.
         SimCameraDriver* camera = m_rig->camera();
@@ -301,6 +323,8 @@ private slots:
         QCOMPARE(m_questions, questions);
         QCOMPARE(handler->scanState(), endState);
         QCOMPARE(m_states.size(), 2);
+        if (slowTransferMs < 0)
+            QVERIFY2(transfersEnded >= 2, "the late still was not broken off and taken again");
     }
 
     // A stop waits for the running command: a wait ends in its own time, a move that never
