@@ -66,6 +66,26 @@ orvanta_configure() {
     -DORVANTA_TEST_OWN_NETWORKS="$own_networks" "$@"
 }
 
+# The options of the sanitizer builds' scripts: --build-only (sets build_only=1) and --jobs N; what
+# follows them is left, for ctest, in orvanta_rest_args. `name` names the script in its messages.
+orvanta_sanitizer_options() {
+  local name="$1"
+  shift
+  build_only=0
+  while [ $# -gt 0 ]; do
+    case "$1" in
+      --build-only) build_only=1; shift ;;
+      --jobs)
+        [ $# -ge 2 ] || { echo "$name: --jobs wants a number" >&2; exit 2; }
+        export ORVANTA_JOBS="$2"
+        shift 2
+        ;;
+      *) break ;;
+    esac
+  done
+  orvanta_rest_args=("$@")
+}
+
 # How many compilations or tests run at once: every core of this computer, or ORVANTA_JOBS when it
 # asks for another number (a computer busy with other work, a test of a smaller one).
 orvanta_jobs() {

@@ -29,21 +29,10 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build_only=0
-while [ $# -gt 0 ]; do
-  case "$1" in
-    --build-only) build_only=1; shift ;;
-    --jobs)
-      [ $# -ge 2 ] || { echo "sanitize: --jobs wants a number" >&2; exit 2; }
-      export ORVANTA_JOBS="$2"
-      shift 2
-      ;;
-    *) break ;;
-  esac
-done
-
 export ORVANTA_BUILD="${ORVANTA_SANITIZE_BUILD:-$root/build-sanitize}"
 source "$root/scripts/common.sh"
+orvanta_sanitizer_options sanitize "$@"
+set -- "${orvanta_rest_args[@]}"
 orvanta_jobs >/dev/null
 
 sanitizers="address,undefined,float-cast-overflow"

@@ -24,21 +24,10 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build_only=0
-while [ $# -gt 0 ]; do
-  case "$1" in
-    --build-only) build_only=1; shift ;;
-    --jobs)
-      [ $# -ge 2 ] || { echo "thread-sanitize: --jobs wants a number" >&2; exit 2; }
-      export ORVANTA_JOBS="$2"
-      shift 2
-      ;;
-    *) break ;;
-  esac
-done
-
 export ORVANTA_BUILD="${ORVANTA_TSAN_BUILD:-$root/build-tsan}"
 source "$root/scripts/common.sh"
+orvanta_sanitizer_options thread-sanitize "$@"
+set -- "${orvanta_rest_args[@]}"
 orvanta_jobs >/dev/null
 
 # -O1 with full debug information: the sanitizer's stacks name every line.

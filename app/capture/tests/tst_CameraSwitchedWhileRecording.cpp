@@ -8,11 +8,9 @@
 #include "SimProgramEnvironment.h"
 #include "TaCameraHandler.h"
 #include "TaGuiMainWindow.h"
-#include "TaQuestionBox.h"
 #include "TaToolBase.h"
 #include "TaVideoRecording.h"
 #include "VideoMode.h"
-#include "ZuAppSettings.h"
 #include "ZuDeviceDirector.h"
 #include "ZuSignalCenter.h"
 
@@ -52,13 +50,7 @@ private slots:
     {
         QVERIFY(m_dataDir.isValid() && m_noTools.isValid() && m_server.isValid());
         setUpSimProgramEnvironment(m_dataDir.path(), m_noTools.path());
-        ZuAppSettings::setValue("MediaPath", media());
-        ZuAppSettings::setValue("ST_ShowImage", false);
-        recordMp4(this);
-        TaQuestionBox::setAnswerer([this](const TaQuestionBox::Question& question) {
-            m_boxes << question.title + QStringLiteral(": ") + question.text;
-            return QMessageBox::Ok;
-        });
+        recordIntoHearingBoxes(this, media(), m_boxes);
         openProgramWindow(m_server, m_window, kLiveMs);
     }
 

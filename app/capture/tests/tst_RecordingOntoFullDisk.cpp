@@ -10,11 +10,9 @@
 #include "TaCameraHandler.h"
 #include "TaDeviceSetManager.h"
 #include "TaGuiMainWindow.h"
-#include "TaQuestionBox.h"
 #include "TaToolBase.h"
 #include "TaVideoRecording.h"
 #include "VideoMode.h"
-#include "ZuAppSettings.h"
 #include "ZuDeviceDirector.h"
 #include "ZuFileError.h"
 #include "ZuPhotoDevice.h"
@@ -68,13 +66,7 @@ private slots:
             QSKIP(qPrintable(QStringLiteral("no file system of the test's own: ") + s_noDisk));
         QVERIFY(m_dataDir.isValid() && m_noTools.isValid() && m_server.isValid());
         setUpSimProgramEnvironment(m_dataDir.path(), m_noTools.path());
-        ZuAppSettings::setValue("MediaPath", s_disk);
-        ZuAppSettings::setValue("ST_ShowImage", false);
-        recordMp4(this);
-        TaQuestionBox::setAnswerer([this](const TaQuestionBox::Question& question) {
-            m_boxes << question.title + QStringLiteral(": ") + question.text;
-            return QMessageBox::Ok;
-        });
+        recordIntoHearingBoxes(this, s_disk, m_boxes);
         openProgramWindow(m_server, m_window, kLiveMs);
     }
 

@@ -3,6 +3,7 @@
 #include "DvServerProcess.h"
 #include "TaDeviceSetManager.h"
 #include "TaGuiMainWindow.h"
+#include "TaQuestionBox.h"
 #include "ZuAppSettings.h"
 #include "ZuDeviceDirector.h"
 #include "ZuPhotoDevice.h"
@@ -46,6 +47,19 @@ inline void recordMp4(QObject* context)
                          if (!extensions.contains(QStringLiteral("mp4")))
                              extensions << QStringLiteral("mp4");
                      });
+}
+
+// Recordings onto mp4 files in `mediaPath`, no still shown after it is taken, and every question
+// box the program asks kept in `boxes` (answered Ok), to be read as the operator would.
+inline void recordIntoHearingBoxes(QObject* context, const QString& mediaPath, QStringList& boxes)
+{
+    ZuAppSettings::setValue("MediaPath", mediaPath);
+    ZuAppSettings::setValue("ST_ShowImage", false);
+    recordMp4(context);
+    TaQuestionBox::setAnswerer([&boxes](const TaQuestionBox::Question& question) {
+        boxes << question.title + QStringLiteral(": ") + question.text;
+        return QMessageBox::Ok;
+    });
 }
 
 // Makes the camera the active one with live video, once discovery has heard its server.
