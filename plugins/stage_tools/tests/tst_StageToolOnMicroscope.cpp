@@ -288,7 +288,16 @@ private:
         const double umPerPixel = devices()->getMeasurementCalibration(objective, -1);
         shiftPx = 50.0 / umPerPixel;
         if (seenDialogs() != QStringList{QStringLiteral("Calibration successful")}) {
-            qWarning("asked: %s", qPrintable(seenDialogs().join(", ")));
+            // A click that started no run asks nothing: say what stood in its way.
+            const QWidget* focus = m_panel.widget()->window()->focusWidget();
+            const QWidget* field = focus && !qobject_cast<const QAbstractSpinBox*>(focus) ? focus->parentWidget() : focus;
+            const auto* box = qobject_cast<const QAbstractSpinBox*>(field);
+            const QString state = QStringLiteral("the button %1, the camera's state %2, the focus on %3 (%4)")
+                                      .arg(m_panel.part<QPushButton>("thePBCalibrate")->isEnabled() ? "enabled" : "disabled")
+                                      .arg(devices()->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt())
+                                      .arg(field ? field->objectName() : QStringLiteral("nothing"))
+                                      .arg(box ? box->text() : QString());
+            qWarning("asked: %s; %s", qPrintable(seenDialogs().join(", ")), qPrintable(state));
             return false;
         }
         return devices()->getCurrentObjective() == objective;
