@@ -82,14 +82,18 @@ QString xyDriveGone()
     return TaGuiXYZStage::tr("The XY stage is switched off or no longer connected.");
 }
 
-bool cameraIsLiveAndIdle()
+// Why the camera cannot give the run its pictures now, or nothing when it can: it must show the
+// live image with no still or recording running, whose frames are not the stage's at rest.
+QString whyTheCameraCannotCalibrate()
 {
     TaDeviceSetManager* devices = TaDeviceSetManager::getInstance();
-    if (!devices->getActiveCamera())
-        return false;
-    const int state = devices->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt();
-    return (state & (ZuPhotoDeviceDriver::CamStateLive | ZuPhotoDeviceDriver::CamStateTransfer))
-        == ZuPhotoDeviceDriver::CamStateLive;
+    const int state = devices->getActiveCamera() ? devices->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt() : 0;
+    if (!(state & ZuPhotoDeviceDriver::CamStateLive))
+        return TaGuiXYZStage::tr("The camera gave no live image to take the pattern from.");
+    if (state & ZuPhotoDeviceDriver::CamStateTransfer)
+        return TaGuiXYZStage::tr("The camera is taking a still or recording a video. Calibrate again once it has "
+                                 "finished.");
+    return QString();
 }
 
 // What two pictures taken one after the other tell of the image between them.
@@ -148,8 +152,12 @@ void TaGuiXYZStage::setCalibrationTimeOutMs(int timeOutMs)
 
 void TaGuiXYZStage::slotCalibrate()
 {
-    if (!cameraIsLiveAndIdle())
+    // A click that cannot start a run says why, as a run that fails does.
+    if (const QString reason = whyTheCameraCannotCalibrate(); !reason.isEmpty()) {
+        failCalibration(reason, "TaGuiXYZStage::slotCalibrate");
+        reportCalibrationFailure();
         return;
+    }
     // The run starts from the stage as the panel's fields set it: an entry under way is confirmed
     // first, and one the field refuses starts nothing.
     if (!TaEntriesUnderWay::confirm(this))

@@ -681,26 +681,50 @@ private slots:
         QCOMPARE(found, overruns);
     }
 
-    // The click does nothing unless the camera shows live video without a transfer running.
+    // A click that finds the camera without live video, or busy with a still or a recording whose
+    // frames are no pictures of the stage at rest, starts no run and says why.
     void aRunNeedsALiveIdleCamera_data()
     {
         QTest::addColumn<QString>("camera");
-        QTest::newRow("no active camera") << "none";
-        QTest::newRow("not live") << "stopped";
+        QTest::addColumn<QString>("reason");
+        const QString notLive = QStringLiteral("The camera gave no live image to take the pattern from.");
+        QTest::newRow("no active camera") << "none" << notLive;
+        QTest::newRow("not live") << "stopped" << notLive;
+        QTest::newRow("live, a transfer running")
+            << "transfer"
+            << "The camera is taking a still or recording a video. Calibrate again once it has finished.";
     }
     void aRunNeedsALiveIdleCamera()
     {
         QFETCH(QString, camera);
+        QFETCH(QString, reason);
         startLive();
-        if (camera == QLatin1String("none"))
+        if (camera == QLatin1String("none")) {
             QVERIFY(devices()->deactivateDeviceSet().isOk());
-        else
+        } else if (camera == QLatin1String("stopped")) {
             QVERIFY(devices()->startLiveVideo(false).isOk());
-        panel()->thePBCalibrate->setEnabled(true);
+        } else {
+            // A transfer that the live video goes on beside, as while recording.
+            ZuPhotoDevice* device = ZuDeviceDirector::getInstance()->getPhotoDevice(QStringLiteral("Fake A"));
+            auto* fake = device ? qobject_cast<FakeCameraDriver*>(device->getDriver()) : nullptr;
+            QVERIFY(fake);
+            QVERIFY(fake->snapshotPicture(fake->activeDevice()));
+            QVERIFY(devices()->startLiveVideo(true).isOk());
+            QCOMPARE(devices()->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt(),
+                     int(ZuPhotoDeviceDriver::CamStateLive | ZuPhotoDeviceDriver::CamStateTransfer));
+        }
+        // Without live video the tool is greyed, the button with it; a click that reached the
+        // panel all the same (sent before the camera stopped) is refused like one on a busy camera.
+        const bool live = camera == QLatin1String("transfer");
+        QCOMPARE(panel()->thePBCalibrate->isEnabled(), live);
         m_world->start();
-        panel()->thePBCalibrate->click();
+        if (live)
+            panel()->thePBCalibrate->click();
+        else
+            QVERIFY(QMetaObject::invokeMethod(panel(), "slotCalibrate"));
         QVERIFY(xy()->calls.calls().isEmpty());
-        QVERIFY(m_asked.boxes.isEmpty() && m_asked.dialogs.isEmpty());
+        verifyFailedWith(reason);
+        QVERIFY(m_asked.dialogs.isEmpty());
         QVERIFY(calibrateButtonEnabled());
     }
 

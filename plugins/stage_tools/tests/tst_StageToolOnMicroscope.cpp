@@ -297,7 +297,8 @@ private:
                                       .arg(devices()->getCameraParam(ZuPhotoDeviceDriver::CamParamState).toInt())
                                       .arg(field ? field->objectName() : QStringLiteral("nothing"))
                                       .arg(box ? box->text() : QString());
-            qWarning("asked: %s; %s", qPrintable(seenDialogs().join(", ")), qPrintable(state));
+            qWarning("asked: %s (%s); %s", qPrintable(seenDialogs().join(", ")), qPrintable(seenTexts().join(" | ")),
+                     qPrintable(state));
             return false;
         }
         return devices()->getCurrentObjective() == objective;

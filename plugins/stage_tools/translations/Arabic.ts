@@ -187,6 +187,10 @@ Redefine calibration for the selected objective?</source>
         <source>The Z drive is on its way to its reference position (&quot;Home&quot;). Try again once it stands.</source>
         <translation>محرك Z في طريقه إلى موضعه المرجعي («المرجع»). أعد المحاولة بعد أن يتوقف.</translation>
     </message>
+    <message>
+        <source>The camera is taking a still or recording a video. Calibrate again once it has finished.</source>
+        <translation>الكاميرا تلتقط صورة ثابتة أو تسجّل فيديو. أعد المعايرة بعد أن تنتهي.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

@@ -187,6 +187,10 @@ Redefine calibration for the selected objective?</source>
         <source>The Z drive is on its way to its reference position (&quot;Home&quot;). Try again once it stands.</source>
         <translation>Z 轴正在前往其参考位置（“归位”）。请在其停稳后重试。</translation>
     </message>
+    <message>
+        <source>The camera is taking a still or recording a video. Calibrate again once it has finished.</source>
+        <translation>相机正在拍摄静态图像或录制视频。完成后请重新校准。</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

@@ -187,6 +187,10 @@ Redefine calibration for the selected objective?</source>
         <source>The Z drive is on its way to its reference position (&quot;Home&quot;). Try again once it stands.</source>
         <translation>Z 軸正在前往其參考位置（「歸位」）。請在其停穩後重試。</translation>
     </message>
+    <message>
+        <source>The camera is taking a still or recording a video. Calibrate again once it has finished.</source>
+        <translation>相機正在拍攝靜態影像或錄影。完成後請重新校正。</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

@@ -187,6 +187,10 @@ Redefine calibration for the selected objective?</translation>
         <source>The Z drive is on its way to its reference position (&quot;Home&quot;). Try again once it stands.</source>
         <translation>The Z drive is on its way to its reference position (&quot;Home&quot;). Try again once it stands.</translation>
     </message>
+    <message>
+        <source>The camera is taking a still or recording a video. Calibrate again once it has finished.</source>
+        <translation>The camera is taking a still or recording a video. Calibrate again once it has finished.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

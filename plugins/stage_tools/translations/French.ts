@@ -187,6 +187,10 @@ Redéfinir l&apos;étalonnage de l&apos;objectif sélectionné ?</translation>
         <source>The Z drive is on its way to its reference position (&quot;Home&quot;). Try again once it stands.</source>
         <translation>L&apos;axe Z se dirige vers sa position de référence («&#xa0;Origine&#xa0;»). Réessayez une fois qu&apos;il est à l&apos;arrêt.</translation>
     </message>
+    <message>
+        <source>The camera is taking a still or recording a video. Calibrate again once it has finished.</source>
+        <translation>La caméra prend une image fixe ou enregistre une vidéo. Relancez l&apos;étalonnage une fois qu&apos;elle a terminé.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

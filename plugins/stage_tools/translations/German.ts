@@ -187,6 +187,10 @@ Kalibrierung für das gewählte Objektiv neu festlegen?</translation>
         <source>The Z drive is on its way to its reference position (&quot;Home&quot;). Try again once it stands.</source>
         <translation>Der Z-Trieb fährt seine Referenzposition an („Home“). Versuchen Sie es erneut, sobald er steht.</translation>
     </message>
+    <message>
+        <source>The camera is taking a still or recording a video. Calibrate again once it has finished.</source>
+        <translation>Die Kamera nimmt gerade ein Einzelbild oder ein Video auf. Kalibrieren Sie erneut, sobald sie fertig ist.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

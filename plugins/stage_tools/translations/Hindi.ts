@@ -187,6 +187,10 @@ Redefine calibration for the selected objective?</source>
         <source>The Z drive is on its way to its reference position (&quot;Home&quot;). Try again once it stands.</source>
         <translation>Z ड्राइव अपनी संदर्भ स्थिति (“होम”) की ओर जा रहा है। रुकने के बाद फिर से प्रयास करें।</translation>
     </message>
+    <message>
+        <source>The camera is taking a still or recording a video. Calibrate again once it has finished.</source>
+        <translation>कैमरा स्थिर चित्र ले रहा है या वीडियो रिकॉर्ड कर रहा है। उसके समाप्त होने पर फिर से कैलिब्रेट करें।</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

@@ -187,6 +187,10 @@ Ridefinire la calibrazione per l’obiettivo selezionato?</translation>
         <source>The Z drive is on its way to its reference position (&quot;Home&quot;). Try again once it stands.</source>
         <translation>L&apos;asse Z sta raggiungendo la posizione di riferimento («Home»). Riprovare quando è fermo.</translation>
     </message>
+    <message>
+        <source>The camera is taking a still or recording a video. Calibrate again once it has finished.</source>
+        <translation>La telecamera sta acquisendo un&apos;immagine fissa o registrando un video. Ripetere la calibrazione quando ha terminato.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

@@ -187,6 +187,10 @@ Redefine calibration for the selected objective?</source>
         <source>The Z drive is on its way to its reference position (&quot;Home&quot;). Try again once it stands.</source>
         <translation>Z 駆動は基準位置（「原点」）へ移動中です。停止してから再度お試しください。</translation>
     </message>
+    <message>
+        <source>The camera is taking a still or recording a video. Calibrate again once it has finished.</source>
+        <translation>カメラは静止画の撮影中または録画中です。終了してから、もう一度校正してください。</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

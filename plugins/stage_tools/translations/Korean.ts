@@ -187,6 +187,10 @@ Redefine calibration for the selected objective?</source>
         <source>The Z drive is on its way to its reference position (&quot;Home&quot;). Try again once it stands.</source>
         <translation>Z 구동부가 기준 위치(“원점”)로 이동 중입니다. 멈춘 후 다시 시도하십시오.</translation>
     </message>
+    <message>
+        <source>The camera is taking a still or recording a video. Calibrate again once it has finished.</source>
+        <translation>카메라가 정지 이미지를 촬영하거나 녹화하는 중입니다. 끝난 후 다시 교정하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

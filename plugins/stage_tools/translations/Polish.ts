@@ -187,6 +187,10 @@ Zdefiniować ponownie kalibrację wybranego obiektywu?</translation>
         <source>The Z drive is on its way to its reference position (&quot;Home&quot;). Try again once it stands.</source>
         <translation>Oś Z jedzie do pozycji referencyjnej („Baza”). Spróbuj ponownie, gdy się zatrzyma.</translation>
     </message>
+    <message>
+        <source>The camera is taking a still or recording a video. Calibrate again once it has finished.</source>
+        <translation>Kamera wykonuje zdjęcie lub nagrywa wideo. Ponów kalibrację, gdy skończy.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

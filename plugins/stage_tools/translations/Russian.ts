@@ -187,6 +187,10 @@ Redefine calibration for the selected objective?</source>
         <source>The Z drive is on its way to its reference position (&quot;Home&quot;). Try again once it stands.</source>
         <translation>Привод Z движется в исходное положение («В исх.»). Повторите попытку, когда он остановится.</translation>
     </message>
+    <message>
+        <source>The camera is taking a still or recording a video. Calibrate again once it has finished.</source>
+        <translation>Камера делает снимок или записывает видео. Повторите калибровку, когда она закончит.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

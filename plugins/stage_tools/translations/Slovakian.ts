@@ -187,6 +187,10 @@ Znova definovať kalibráciu pre vybraný objektív?</translation>
         <source>The Z drive is on its way to its reference position (&quot;Home&quot;). Try again once it stands.</source>
         <translation>Pohon Z sa presúva do referenčnej polohy („Počiatok“). Skúste to znova, keď zastane.</translation>
     </message>
+    <message>
+        <source>The camera is taking a still or recording a video. Calibrate again once it has finished.</source>
+        <translation>Kamera práve sníma snímku alebo nahráva video. Kalibrujte znova, keď skončí.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>

@@ -187,6 +187,10 @@ Redefine calibration for the selected objective?</source>
         <source>The Z drive is on its way to its reference position (&quot;Home&quot;). Try again once it stands.</source>
         <translation>El eje Z se dirige a su posición de referencia («Origen»). Vuelva a intentarlo cuando esté detenido.</translation>
     </message>
+    <message>
+        <source>The camera is taking a still or recording a video. Calibrate again once it has finished.</source>
+        <translation>La cámara está tomando una imagen fija o grabando un vídeo. Vuelva a calibrar cuando haya terminado.</translation>
+    </message>
 </context>
 <context>
     <name>TaGuiXYZStageUi</name>
