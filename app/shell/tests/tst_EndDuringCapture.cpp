@@ -224,14 +224,17 @@ class TestEndDuringCapture : public QObject
 
 private:
     std::unique_ptr<QTemporaryDir> m_data;
+    // The display of the function under way, from its program's start on.
+    PrivateDisplay* m_display = nullptr;
 
     QString media() const { return m_data->filePath(kMediaFolder); }
     QString logText() const { return EndOfRunChecks::fileText(m_data->filePath(QStringLiteral("errlog.txt"))); }
     QStringList mediaFiles() const { return EndOfRunChecks::filesIn(media()); }
 
     // Starts this executable as the program with the scenario, on `display` (or headless).
-    void start(QProcess& program, const QString& scenario, const PrivateDisplay* display)
+    void start(QProcess& program, const QString& scenario, PrivateDisplay* display)
     {
+        m_display = display;
         QVERIFY(QDir().mkpath(m_data->filePath(QStringLiteral("profiles"))));
         QVERIFY(QDir().mkpath(media()));
         QVERIFY(ZuAtomicFile::writeAtomically(m_data->filePath(QStringLiteral("profiles/lastsession.ini")),
@@ -253,11 +256,13 @@ private:
 
     // Waits for a line of the scenario that starts with `word` and gives the rest of it; fails the
     // test, saying how the program ended, when it ended first or did not say it in time.
-    static bool waitForWord(QProcess& program, const QString& word, QString& output, QString* rest = nullptr)
+    bool waitForWord(QProcess& program, const QString& word, QString& output, QString* rest = nullptr)
     {
         QString why;
         if (EndOfRunChecks::waitForWord(program, word, output, kScenarioMs, rest, &why))
             return true;
+        if (m_display)
+            why += QStringLiteral("\nAnd ") + m_display->state() + QLatin1Char('.');
         QTest::qFail(qPrintable(why), __FILE__, __LINE__);
         return false;
     }
@@ -307,7 +312,11 @@ private:
     }
 
 private slots:
-    void init() { m_data = std::make_unique<QTemporaryDir>(); }
+    void init()
+    {
+        m_data = std::make_unique<QTemporaryDir>();
+        m_display = nullptr;
+    }
 
     void theRecordingIsKept_data() { addEnds(); }
 

@@ -62,6 +62,20 @@ public:
     }
     QString why() const { return m_why; }
 
+    // Whether the server still serves, or how it ended and what it said: for the message of a test
+    // whose program could not reach it.
+    QString state()
+    {
+        if (m_server.state() == QProcess::Running)
+            return QStringLiteral("its X server on %1 runs").arg(m_name);
+        return QStringLiteral("its X server on %1 ended (%2, exit code %3); it said: %4")
+            .arg(m_name,
+                 m_server.exitStatus() == QProcess::CrashExit ? QStringLiteral("killed by a signal")
+                                                               : QStringLiteral("by itself"))
+            .arg(m_server.exitCode())
+            .arg(QString::fromLocal8Bit(m_server.readAllStandardError()));
+    }
+
     // An environment for a program on this display: DISPLAY names it, no platform is forced.
     QProcessEnvironment environment(QProcessEnvironment base) const
     {
