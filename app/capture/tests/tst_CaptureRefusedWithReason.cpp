@@ -263,26 +263,15 @@ private slots:
 int main(int argc, char** argv)
 {
     // Before any thread: a process with threads cannot have a namespace of its own.
-    QByteArray full = QDir::tempPath().toLocal8Bit() + "/full-disk-XXXXXX";
-    QByteArray readOnly = QDir::tempPath().toLocal8Bit() + "/read-only-XXXXXX";
-    if (::mkdtemp(full.data()) && ::mkdtemp(readOnly.data())) {
-        s_fullDisk = QString::fromLocal8Bit(full);
-        s_readOnlyDisk = QString::fromLocal8Bit(readOnly);
-        s_noDisks = PrivateTmpfs::mount(s_fullDisk, kFullDiskBytes, false, kFullDiskEntries);
-        if (s_noDisks.isEmpty())
-            s_noDisks = PrivateTmpfs::mount(s_readOnlyDisk, 1024 * 1024, true);
-    } else {
-        s_noDisks = QStringLiteral("no folders to mount them on");
-    }
+    s_noDisks = PrivateTmpfs::mountOnNewFolder(QStringLiteral("full-disk"), s_fullDisk, kFullDiskBytes, false,
+                                               kFullDiskEntries);
+    if (s_noDisks.isEmpty())
+        s_noDisks = PrivateTmpfs::mountOnNewFolder(QStringLiteral("read-only"), s_readOnlyDisk, 1024 * 1024, true);
     QApplication application(argc, argv);
     TestCaptureRefusedWithReason test;
     const int result = QTest::qExec(&test, argc, argv);
-    for (const QString& disk : {s_fullDisk, s_readOnlyDisk}) {
-        if (disk.isEmpty())
-            continue;
-        ::umount(QFile::encodeName(disk).constData());
-        QDir().rmdir(disk);
-    }
+    for (const QString& disk : {s_fullDisk, s_readOnlyDisk})
+        PrivateTmpfs::removeFolder(disk);
     return result;
 }
 

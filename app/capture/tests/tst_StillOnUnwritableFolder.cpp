@@ -175,19 +175,11 @@ private slots:
 int main(int argc, char** argv)
 {
     // Before any thread: a process with threads cannot have a namespace of its own.
-    QByteArray folder = QDir::tempPath().toLocal8Bit() + "/read-only-XXXXXX";
-    if (::mkdtemp(folder.data())) {
-        s_readOnlyDisk = QString::fromLocal8Bit(folder);
-        s_noReadOnlyDisk = PrivateTmpfs::mount(s_readOnlyDisk, 1024 * 1024, true);
-    } else {
-        s_noReadOnlyDisk = "no folder to mount it on";
-    }
+    s_noReadOnlyDisk = PrivateTmpfs::mountOnNewFolder(QStringLiteral("read-only"), s_readOnlyDisk, 1024 * 1024, true);
     QApplication application(argc, argv);
     TestStillOnUnwritableFolder test;
     const int result = QTest::qExec(&test, argc, argv);
-    if (s_noReadOnlyDisk.isEmpty())
-        ::umount(QFile::encodeName(s_readOnlyDisk).constData());
-    QDir().rmdir(s_readOnlyDisk);
+    PrivateTmpfs::removeFolder(s_readOnlyDisk);
     return result;
 }
 #include "tst_StillOnUnwritableFolder.moc"

@@ -493,20 +493,12 @@ private slots:
 int main(int argc, char** argv)
 {
     // Before any thread: a process with threads cannot have a namespace of its own.
-    QByteArray folder = QDir::tempPath().toLocal8Bit() + "/full-disk-XXXXXX";
-    if (::mkdtemp(folder.data())) {
-        s_disk = QString::fromLocal8Bit(folder);
-        s_noDisk = PrivateTmpfs::mount(s_disk, kDiskBytes);
-    } else {
-        s_noDisk = QStringLiteral("no folder to mount it on");
-    }
+    s_noDisk = PrivateTmpfs::mountOnNewFolder(QStringLiteral("full-disk"), s_disk, kDiskBytes);
     QCoreApplication application(argc, argv);
     TestZuVideoWriter test;
     QTEST_SET_MAIN_SOURCE_PATH
     const int result = QTest::qExec(&test, argc, argv);
-    if (s_noDisk.isEmpty())
-        ::umount(folder.constData());
-    QDir().rmdir(s_disk);
+    PrivateTmpfs::removeFolder(s_disk);
     return result;
 }
 #include "tst_ZuVideoWriter.moc"

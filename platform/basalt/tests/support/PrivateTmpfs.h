@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sched.h>
@@ -52,6 +54,29 @@ inline QString mount(const QString& folder, qint64 bytes, bool readOnly = false,
     if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", flags, options.constData()) != 0)
         return failed("mount tmpfs");
     return QString();
+}
+
+// The same on a folder of its own made in the temp folder, named after `stem`: `folder` is the
+// folder made (empty when none could be), the result as mount()'s.
+inline QString mountOnNewFolder(const QString& stem, QString& folder, qint64 bytes, bool readOnly = false,
+                                int entries = 0)
+{
+    QByteArray path = QFile::encodeName(QDir::tempPath() + QLatin1Char('/') + stem + QStringLiteral("-XXXXXX"));
+    if (!::mkdtemp(path.data())) {
+        folder.clear();
+        return QStringLiteral("no folder to mount it on");
+    }
+    folder = QFile::decodeName(path);
+    return mount(folder, bytes, readOnly, entries);
+}
+
+// Unmounts what mountOnNewFolder() mounted, if it did, and removes its folder.
+inline void removeFolder(const QString& folder)
+{
+    if (folder.isEmpty())
+        return;
+    ::umount(QFile::encodeName(folder).constData());
+    QDir().rmdir(folder);
 }
 
 // Takes `bytes` of the file system's room with a file of that size at `path`.
